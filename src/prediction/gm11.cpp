@@ -1,0 +1,114 @@
+#include "prediction/gm11.h"
+
+#include <cmath>
+
+#include "prediction/least_squares.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+
+namespace grey {
+
+bool gm11_admissible(const Series& x0, std::size_t n) {
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (!(x0[k] > 0)) return false;
+    }
+    return true;
+}
+
+std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n) {
+    if (n < 2) return std::nullopt;
+    const std::size_t m = n - 1;
+    Series column1(m + 1, 0.0), column2(m + 1, 1.0), Y(m + 1, 0.0);
+    double previous_x1 = 0 + x0[1];
+    for (std::size_t j = 1; j <= m; ++j) {
+        const double x1 = previous_x1 + x0[j + 1];  // the same bits as a fresh sum from x0(1)
+        const double z = (x1 + previous_x1) / 2;
+        column1[j] = -z;
+        Y[j] = x0[j + 1];
+        previous_x1 = x1;
+    }
+    const auto theta = normal_equation_solve(column1, column2, Y);
+    if (!theta) return std::nullopt;
+    return Gm11Parameters{theta->theta1, theta->theta2};
+}
+
+std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n) {
+    if (n < 2) return std::nullopt;
+    const double m = static_cast<double>(n - 1);
+    Series z(n + 1, 0.0);
+    double x1 = 0 + x0[1];
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double next = x1 + x0[k];
+        z[k] = (next + x1) / 2;
+        x1 = next;
+    }
+    double Sy = 0, Sz = 0, Szy = 0, Szz = 0;
+    for (std::size_t k = 2; k <= n; ++k) Sy = Sy + x0[k];
+    for (std::size_t k = 2; k <= n; ++k) Sz = Sz + z[k];
+    for (std::size_t k = 2; k <= n; ++k) Szy = Szy + z[k] * x0[k];
+    for (std::size_t k = 2; k <= n; ++k) Szz = Szz + z[k] * z[k];
+    const double D = Szz - Sz * Sz / m;
+    if (D == 0) return std::nullopt;
+    const double a = (Sz * Sy / m - Szy) / (Szz - Sz * Sz / m);
+    const double b = (Sy + Sz * a) / m;
+    return Gm11Parameters{a, b};
+}
+
+std::string gm11_response_text(double a, double b, double x0_first) {
+    std::string text = "时间响应函数x(k+1)=";
+    append_signed_number_text(text, round6(x0_first - b / a));
+    text += "exp(";
+    append_signed_number_text(text, round6(-a));
+    const double ratio = b / a;
+    if (ratio > 0) {
+        text += "*k)+";
+        append_signed_number_text(text, round6(ratio));
+    } else {
+        text += "*k)-";
+        append_signed_number_text(text, round6(std::fabs(ratio)));
+    }
+    return text;
+}
+
+double gm11_accumulated(double a, double b, double x0_first, double k) {
+    const double E = std::exp((k - 1) * (-a));
+    return E * (x0_first - b / a) + b / a;
+}
+
+namespace {
+
+Gm11Fit evaluate(double a, double b, const Series& x0, std::size_t n, std::size_t N, bool rounded) {
+    const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
+    Gm11Fit fit;
+    fit.accumulated.assign(N + 1, 0.0);
+    fit.simulated.assign(N + 1, 0.0);
+    fit.residual.assign(n + 1, 0.0);
+    fit.relative_error.assign(n + 1, 0.0);
+    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(gm11_accumulated(a, b, x0[1], static_cast<double>(k)));
+    for (std::size_t k = 2; k <= N; ++k) fit.simulated[k] = R(fit.accumulated[k] - fit.accumulated[k - 1]);
+    double sum = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        fit.residual[k] = R(fit.simulated[k] - x0[k]);
+        fit.relative_error[k] = R(100 * (fit.residual[k] / x0[k]));
+        sum = sum + std::fabs(fit.relative_error[k]);
+    }
+    fit.mean_relative_error = R(sum / static_cast<double>(n - 1));
+    return fit;
+}
+
+}  // namespace
+
+Gm11Fit gm11_evaluate_rounded(double a, double b, const Series& x0, std::size_t n, std::size_t N) {
+    return evaluate(a, b, x0, n, N, true);
+}
+
+Gm11Fit gm11_evaluate_plain(double a, double b, const Series& x0, std::size_t n, std::size_t N) {
+    return evaluate(a, b, x0, n, N, false);
+}
+
+void gm11_metabolism(Series& x0, std::size_t n, double first_forecast) {
+    for (std::size_t k = 1; k + 1 <= n; ++k) x0[k] = x0[k + 1];
+    x0[n] = first_forecast;
+}
+
+}  // namespace grey

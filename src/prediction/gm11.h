@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "shell/series.h"
+
+namespace grey {
+
+// Development coefficient a and grey input b of x0(k) + a·z(k) = b.
+struct Gm11Parameters {
+    double a;
+    double b;
+};
+
+// True when x0(1..n) are all greater than 0.
+bool gm11_admissible(const Series& x0, std::size_t n);
+
+// a and b by the normal equations; no value when they are singular.
+std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n);
+
+// a and b by the closed-form sums with m = n - 1; no value when D = 0.
+std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n);
+
+// "时间响应函数x(k+1)=" followed by the rounded constants of the fitted curve.
+std::string gm11_response_text(double a, double b, double x0_first);
+
+// The fitted accumulated value x̂1(k) = exp((k-1)·(-a))·(x0(1) - b/a) + b/a.
+double gm11_accumulated(double a, double b, double x0_first, double k);
+
+// Fitted values of the n data and of N - n further steps: 1-based series, with
+// accumulated(1..N), simulated(2..N), residual(2..n), relative_error(2..n) in percent.
+struct Gm11Fit {
+    Series accumulated;
+    Series simulated;
+    Series residual;
+    Series relative_error;
+    double mean_relative_error = 0;
+};
+
+// Every stage rounded to 6 decimals, the relative error formed from the rounded residual.
+Gm11Fit gm11_evaluate_rounded(double a, double b, const Series& x0, std::size_t n, std::size_t N);
+
+// Nothing rounded.
+Gm11Fit gm11_evaluate_plain(double a, double b, const Series& x0, std::size_t n, std::size_t N);
+
+// x0 without its oldest datum and with the first forecast as its newest.
+void gm11_metabolism(Series& x0, std::size_t n, double first_forecast);
+
+}  // namespace grey

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace grey {
+
+// The title of message and input boxes that are given none of their own.
+inline constexpr const char* program_title = "greylab";
+
+// The modal boxes the windows talk to the user through: Qt boxes in the program,
+// a script in the tests.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with an OK button only and no icon.
+    virtual void show_message(const std::string& text, const std::optional<std::string>& title = std::nullopt) = 0;
+    // An input box pre-filled with default_text; the typed text on OK, "" on Cancel or close.
+    virtual std::string ask_text(const std::string& prompt, const std::string& default_text = "") = 0;
+};
+
+}  // namespace grey

@@ -1,0 +1,48 @@
+#include "shell/display_round.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace grey {
+namespace {
+
+constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Exact decimal rounding through the correctly rounded fixed text of the value.
+double round_through_text(double x, int decimals) {
+    char buffer[400];
+    const auto printed = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed, decimals);
+    double rounded = x;
+    std::from_chars(buffer, printed.ptr, rounded);
+    return rounded;
+}
+
+}  // namespace
+
+double display_round(double x, int decimals) {
+    if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0 : x;
+    if (decimals < 0) decimals = 0;
+    if (decimals > 15) decimals = 15;
+    const double scale = powers_of_ten[decimals];
+    const double scaled = x * scale;
+    double rounded;
+    if (std::fabs(scaled) < 0x1p50) {
+        // scaled differs from the exact x*10^d by at most half an ulp; unless that error
+        // could move it across the halfway point, the direction of rounding is certain.
+        const double floor_value = std::floor(scaled);
+        const double fraction = scaled - floor_value;
+        const double error_bound = std::fabs(scaled) * 0x1p-52 + 0x1p-1074;
+        if (std::fabs(fraction - 0.5) > error_bound) {
+            const double whole = fraction < 0.5 ? floor_value : floor_value + 1;
+            rounded = whole / scale;  // correctly rounded: the nearest double to whole / 10^d
+        } else {
+            rounded = round_through_text(x, decimals);
+        }
+    } else {
+        rounded = round_through_text(x, decimals);
+    }
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+}  // namespace grey

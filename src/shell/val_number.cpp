@@ -1,0 +1,128 @@
+#include "shell/val_number.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace grey {
+namespace {
+
+// Walks a text while passing over the characters that the reading ignores.
+class FilteredCursor {
+public:
+    explicit FilteredCursor(std::string_view text) : text_(text) {}
+
+    int peek() {
+        while (pos_ < text_.size() && ignorable(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
+    }
+    void advance() { ++pos_; }
+    std::size_t position() { peek(); return pos_; }
+    void restore(std::size_t position) { pos_ = position; }
+
+private:
+    static bool ignorable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int digit_value(int c, int radix) {
+    int value = -1;
+    if (c >= '0' && c <= '9') value = c - '0';
+    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    return value >= 0 && value < radix ? value : -1;
+}
+
+double read_radix_number(FilteredCursor& cursor, int radix) {
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (int c = cursor.peek(); digit_value(c, radix) >= 0; c = cursor.peek()) {
+        const auto digit = static_cast<std::uint64_t>(digit_value(c, radix));
+        if (value > (UINT64_MAX - digit) / static_cast<std::uint64_t>(radix)) overflow = true;
+        value = value * static_cast<std::uint64_t>(radix) + digit;
+        cursor.advance();
+    }
+    return overflow ? 0.0 : static_cast<double>(value);
+}
+
+// Collects the characters of a decimal number into a compact text for from_chars.
+class NumberText {
+public:
+    void push(char c) {
+        if (size_ < sizeof(local_)) local_[size_] = c;
+        else {
+            if (spill_.empty()) spill_.assign(local_, sizeof(local_));
+            spill_.push_back(c);
+        }
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    void truncate(std::size_t size) {
+        size_ = size;
+        if (!spill_.empty()) spill_.resize(size < sizeof(local_) ? 0 : size);
+    }
+    const char* data() const { return spill_.empty() ? local_ : spill_.data(); }
+
+private:
+    char local_[64] = {};
+    std::string spill_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+NumberRun read_number_run(std::string_view text) {
+    FilteredCursor cursor(text);
+    int c = cursor.peek();
+    if (c == '&') {
+        cursor.advance();
+        const int prefix = cursor.peek();
+        if (prefix == 'H' || prefix == 'h') { cursor.advance(); return {read_radix_number(cursor, 16), cursor.position()}; }
+        if (prefix == 'O' || prefix == 'o') { cursor.advance(); return {read_radix_number(cursor, 8), cursor.position()}; }
+        return {0.0, cursor.position()};
+    }
+
+    NumberText number;
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        cursor.advance();
+        c = cursor.peek();
+    }
+    std::size_t mantissa_digits = 0;
+    for (; is_digit(c); c = cursor.peek()) { number.push(static_cast<char>(c)); ++mantissa_digits; cursor.advance(); }
+    if (c == '.') {
+        number.push('.');
+        cursor.advance();
+        for (c = cursor.peek(); is_digit(c); c = cursor.peek()) { number.push(static_cast<char>(c)); ++mantissa_digits; cursor.advance(); }
+    }
+    if (mantissa_digits == 0) return {0.0, cursor.position()};
+    if (c == 'e' || c == 'E') {
+        const std::size_t before_exponent = number.size();
+        const std::size_t exponent_position = cursor.position();
+        number.push('e');
+        cursor.advance();
+        c = cursor.peek();
+        if (c == '+' || c == '-') { number.push(static_cast<char>(c)); cursor.advance(); c = cursor.peek(); }
+        bool exponent_digits = false;
+        for (; is_digit(c); c = cursor.peek()) { number.push(static_cast<char>(c)); exponent_digits = true; cursor.advance(); }
+        if (!exponent_digits) {  // "1e" reads as 1, and the E is not part of the number
+            number.truncate(before_exponent);
+            cursor.restore(exponent_position);
+        }
+    }
+    const std::size_t end_of_run = cursor.position();
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error != std::errc()) return {0.0, end_of_run};  // beyond the range of a double
+    return {negative ? -value : value, end_of_run};
+}
+
+double val_number(std::string_view text) { return read_number_run(text).value; }
+
+}  // namespace grey

@@ -1,0 +1,29 @@
+#include "shell/whole_count.h"
+
+#include <cmath>
+
+namespace grey {
+
+double whole_count(double x) { return std::nearbyint(x); }
+
+CountProblem count_problem(double count) {
+    if (std::isnan(count)) return CountProblem::fractional;
+    if (count < 0) return CountProblem::negative;
+    if (count > largest_count) return CountProblem::too_large;
+    if (count != std::floor(count)) return CountProblem::fractional;
+    return CountProblem::none;
+}
+
+std::string count_problem_message(CountProblem problem) {
+    switch (problem) {
+    case CountProblem::negative: return "个数不能是负数，请重新输入！";
+    case CountProblem::fractional: return "个数必须是整数，请重新输入！";
+    case CountProblem::too_large: return "个数太大（最多10000000个），请重新输入！";
+    case CountProblem::none: break;
+    }
+    return "";
+}
+
+std::size_t count_size(double count) { return static_cast<std::size_t>(whole_count(count)); }
+
+}  // namespace grey

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(ValNumber, ReadsTheLeadingNumber) {
+    const ReadCase cases[] = {
+        {"  12.5abc", 12.5}, {"-.5", -0.5},   {"1e3", 1000},     {"1,5", 1},       {"abc", 0},
+        {"", 0},             {"3 4", 34},     {"+7", 7},         {"1.50", 1.5},    {"2E-2", 0.02},
+        {"1e", 1},           {"1e+", 1},      {"\t-\n2", -2},    {".", 0},         {"-", 0},
+        {"&HFF", 255},       {"&hff", 255},   {"&O17", 15},      {"&H", 0},        {"&X1", 0},
+        {"12.5 kg", 12.5},   {"１２", 0},     {"1２", 1},        {"5，6", 5},      {"1.2.3", 1.2},
+        {"1e400", 0},        {"-1e400", 0},   {"1e-400", 0},     {"\r5", 0},       {"7\r\n8", 7},
+        {"\xff\xfe", 0},     {"0x10", 0},     {"1 e 2", 100},    {"1.e1", 10},     {".5e1", 5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(val_number(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ValNumber, RunEndsAtTheFirstCharacterNotPartOfTheNumber) {
+    EXPECT_EQ(read_number_run("12 ,3").end, 3u);
+    EXPECT_EQ(read_number_run("1e,2").end, 1u);
+    EXPECT_EQ(read_number_run("abc").end, 0u);
+    EXPECT_EQ(read_number_run("  ").end, 2u);
+}
+
+struct TextCase {
+    double value;
+    const char* standard;
+    const char* signed_form;
+};
+
+TEST(NumberText, StandardAndSignedForms) {
+    const TextCase cases[] = {
+        {0.5, "0.5", " .5"},
+        {-0.25, "-0.25", "-.25"},
+        {3, "3", " 3"},
+        {0.25, "0.25", " .25"},
+        {0, "0", " 0"},
+        {-0.0, "0", " 0"},
+        {12.5, "12.5", " 12.5"},
+        {2, "2", " 2"},
+        {-4.25, "-4.25", "-4.25"},
+        {1.0 / 3, "0.333333333333333", " .333333333333333"},
+        {2.0 / 3, "0.666666666666667", " .666666666666667"},
+        {0.1 + 0.2, "0.3", " .3"},
+        {123456789012345, "123456789012345", " 123456789012345"},
+        {1e15, "1E+15", " 1E+15"},
+        {-1.5e20, "-1.5E+20", "-1.5E+20"},
+        {0.0001, "0.0001", " .0001"},
+        {0.00001, "1E-05", " 1E-05"},
+        {-1.25e-7, "-1.25E-07", "-1.25E-07"},
+        {1e100, "1E+100", " 1E+100"},
+        {1e21, "1E+21", " 1E+21"},
+        {999999999999999.9, "1E+15", " 1E+15"},
+        {std::numeric_limits<double>::infinity(), "溢出", " 溢出"},
+        {-std::numeric_limits<double>::infinity(), "-溢出", "-溢出"},
+        {std::nan(""), "无定义", " 无定义"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(number_text(c.value), c.standard) << c.value;
+        EXPECT_EQ(signed_number_text(c.value), c.signed_form) << c.value;
+    }
+}
+
+TEST(NumberText, ReadsBackToTheSameValueAtFifteenDigits) {
+    const double values[] = {1.0 / 7, -2.0 / 3, 123.456789, 5.25e-9, 7.77e123, 0.1, 99999.999999};
+    for (double v : values) {
+        const double back = val_number(number_text(v));
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
+        EXPECT_EQ(val_number(signed_number_text(v)), back) << v;
+    }
+}
+
+struct RoundCase {
+    double value;
+    int decimals;
+    double rounded;
+};
+
+TEST(DisplayRound, RoundsTheExactBinaryValueHalvesToEven) {
+    const RoundCase cases[] = {
+        {2.5, 0, 2},          {3.5, 0, 4},           {1.25, 1, 1.2},         {2.675, 2, 2.67},
+        {-2.5, 0, -2},        {0.125, 2, 0.12},      {0.375, 2, 0.38},       {1.0 / 3, 6, 0.333333},
+        {-4.25, 6, -4.25},    {0.0000005, 6, 0}, {0.0000015, 6, 0.000002}, {-0.0000001, 6, 0},
+        {123456.7890125, 6, 123456.789012}, {1e20, 6, 1e20},
+        {2.0000005, 6, 2.000001}, {1.0000005, 6, 1.000001},
+    };
+    for (const auto& c : cases) EXPECT_EQ(display_round(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+}
+
+TEST(DisplayRound, AgreesWithTheExactDecimalTextOnAGridOfValues) {
+    // The fast path must give the same bits as rounding the exact decimal expansion.
+    for (int i = -200000; i <= 200000; i += 7) {
+        const double x = i % 2 ? i * 0.00000137 + i * 1e-12 : i * 31234.5678901234567;
+        char buffer[64];
+        std::snprintf(buffer, sizeof(buffer), "%.6f", x);  // glibc rounds the exact value, ties to even
+        EXPECT_EQ(display_round(x, 6), std::strtod(buffer, nullptr) == 0 ? 0.0 : std::strtod(buffer, nullptr)) << x;
+    }
+}
+
+TEST(DisplayRound, LeavesNonFiniteValuesAlone) {
+    EXPECT_TRUE(std::isinf(display_round(std::numeric_limits<double>::infinity(), 6)));
+    EXPECT_TRUE(std::isnan(display_round(std::nan(""), 6)));
+}
+
+TEST(WholeCount, RoundsHalvesToEven) {
+    const RoundCase cases[] = {{4.5, 0, 4}, {5.5, 0, 6}, {5, 0, 5}, {-2.5, 0, -2}, {0.4, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(whole_count(c.value), c.rounded) << c.value;
+}
+
+TEST(CountProblem, RefusesCountsThatCannotSizeStorage) {
+    EXPECT_EQ(count_problem(5), CountProblem::none);
+    EXPECT_EQ(count_problem(largest_count), CountProblem::none);
+    EXPECT_EQ(count_problem(-1), CountProblem::negative);
+    EXPECT_EQ(count_problem(4.5), CountProblem::fractional);
+    EXPECT_EQ(count_problem(largest_count + 1), CountProblem::too_large);
+    EXPECT_EQ(count_problem(std::numeric_limits<double>::infinity()), CountProblem::too_large);
+    EXPECT_EQ(count_problem(std::nan("")), CountProblem::fractional);
+    EXPECT_NE(count_problem_message(CountProblem::too_large), "");
+}
+
+}  // namespace
+}  // namespace grey

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/row_reader.h"
+#include "shell/scripted_dialogs.h"
+#include "shell/series_reader.h"
+
+namespace grey {
+namespace {
+
+ExpectedBox message(std::string text) { return {ExpectedBox::Kind::message, std::move(text), {}, {}, ExpectedBox::Answer::ok, ""}; }
+ExpectedBox ask(std::string prompt, std::string answer) {
+    return {ExpectedBox::Kind::ask, std::move(prompt), {}, {}, ExpectedBox::Answer::text, std::move(answer)};
+}
+
+const std::string gm_instruction = "注意：请在原始序列框中输入原始数据序列，输入时一个数据一行，且以回车结束";
+const std::string gm_question = "请输入原始数据个数：";
+
+struct LinesCase {
+    const char* name;
+    const char* text;
+    double n;
+    bool stop_at_zero;
+    std::vector<double> before;  // x(1..) before the reading
+    std::vector<double> after;
+};
+
+TEST(SeriesReader, ReadsOneValuePerLine) {
+    const LinesCase cases[] = {
+        {"final line end", "1\r\n2\r\n3\r\n4\r\n5\r\n", 5, true, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}},
+        {"no final line end", "1\r\n2\r\n3\r\n4\r\n5", 5, true, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}},
+        {"zero stops gm", "3\r\n0\r\n4\r\n5", 4, true, {9, 9, 9, 9}, {3, 0, 9, 9}},
+        {"zero read on", "3\r\n0\r\n4\r\n5", 4, false, {9, 9, 9, 9}, {3, 0, 4, 5}},
+        {"blank line stops gm", "3\r\n\r\n4", 3, true, {9, 9, 9}, {3, 0, 9}},
+        {"blank line is 0", "3\r\n\r\n4", 3, false, {9, 9, 9}, {3, 0, 4}},
+        {"units and commas", "12.5 kg\r1,5", 2, false, {0, 0}, {12.5, 1}},
+        {"more lines than n", "1\r\n2\r\n3", 2, false, {0, 0}, {1, 2}},
+        {"fewer lines than n", "1\r\n2", 4, false, {7, 7, 7, 7}, {1, 2, 7, 7}},
+        {"line feed alone joins", "1\n2\r\n3", 2, false, {0, 0}, {12, 3}},
+        {"empty text is one empty line", "", 2, false, {7, 7}, {0, 7}},
+    };
+    for (const auto& c : cases) {
+        Series x = {0};
+        x.insert(x.end(), c.before.begin(), c.before.end());
+        read_series_lines(c.text, c.n, x, c.stop_at_zero);
+        EXPECT_EQ(std::vector<double>(x.begin() + 1, x.end()), c.after) << c.name;
+    }
+}
+
+TEST(SeriesCountPrompt, GmWindowsRefuseFewerThanFourAndBadCounts) {
+    struct Case {
+        const char* answer;
+        std::vector<ExpectedBox> after_question;
+        double n;
+        bool focused;
+    };
+    const Case cases[] = {
+        {"4", {}, 4, true},
+        {"", {}, 0, false},
+        {"3", {message("应用GM系列预测模型必须有4个以上的数据！")}, 0, false},
+        {"-6", {message("应用GM系列预测模型必须有4个以上的数据！")}, 0, false},
+        {"4.5", {message("个数必须是整数，请重新输入！")}, 0, false},
+        {"1e9", {message("个数太大（最多10000000个），请重新输入！")}, 0, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.expect(message(gm_instruction));
+        dialogs.expect(ask(gm_question, c.answer));
+        for (const auto& box : c.after_question) dialogs.expect(box);
+        SeriesState state{7, empty_series(7)};
+        bool focused = false;
+        series_count_prompt(SeriesWindow::m_gm11, CountPromptCall::activate, state, dialogs, [&] { focused = true; });
+        EXPECT_EQ(dialogs.failure(), "") << c.answer;
+        EXPECT_TRUE(dialogs.pending().empty()) << c.answer;
+        EXPECT_EQ(state.n, c.n) << c.answer;
+        EXPECT_EQ(focused, c.focused) << c.answer;
+        if (c.n != 0) EXPECT_EQ(state.x.size(), 5u);
+        else EXPECT_EQ(state.x.size(), 8u) << "storage left as it was";
+    }
+}
+
+TEST(SeriesCountPrompt, BufferAsksFirstAndInstructsAfter) {
+    ScriptedDialogs dialogs;
+    dialogs.expect(ask("请输入原始序列的数据个数：", "3"));
+    dialogs.expect(message("请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！"));
+    SeriesState state;
+    series_count_prompt(SeriesWindow::m_buffer, CountPromptCall::activate, state, dialogs, [] {});
+    EXPECT_EQ(dialogs.failure(), "");
+    EXPECT_EQ(state.n, 3);
+}
+
+TEST(SeriesReaderPrompts, ReaderAsksTheCountWhenNoneWasGiven) {
+    {  // m_gm11: the whole prompt, then the reading
+        ScriptedDialogs dialogs;
+        dialogs.expect(message(gm_instruction));
+        dialogs.expect(ask(gm_question, "4"));
+        SeriesState state;
+        series_reader(SeriesWindow::m_gm11, state, "1\r\n2\r\n3\r\n4", dialogs, [] {});
+        EXPECT_EQ(dialogs.failure(), "");
+        EXPECT_EQ(state.x, (Series{0, 1, 2, 3, 4}));
+    }
+    {  // m_verhulst: the question alone
+        ScriptedDialogs dialogs;
+        dialogs.expect(ask(gm_question, "2"));
+        SeriesState state;
+        series_reader(SeriesWindow::m_verhulst, state, "0\r\n5", dialogs, [] {});
+        EXPECT_EQ(dialogs.failure(), "");
+        EXPECT_EQ(state.x, (Series{0, 0, 5}));
+    }
+    {  // m_buffer: answer 0 reads nothing
+        ScriptedDialogs dialogs;
+        dialogs.expect(ask("请输入原始序列的数据个数：", ""));
+        SeriesState state;
+        series_reader(SeriesWindow::m_buffer, state, "1", dialogs, [] {});
+        EXPECT_EQ(dialogs.failure(), "");
+        EXPECT_TRUE(state.x.empty());
+    }
+    {  // m_buffer: fresh storage at every reading
+        ScriptedDialogs dialogs;
+        SeriesState state{3, Series{0, 9, 9, 9}};
+        series_reader(SeriesWindow::m_buffer, state, "1", dialogs, [] {});
+        EXPECT_EQ(state.x, (Series{0, 1, 0, 0}));
+    }
+}
+
+struct RowCase {
+    const char* name;
+    const char* text;
+    std::size_t rows, columns;
+    std::vector<double> entries;  // row by row
+};
+
+TEST(RowReader, ReadsCommaSeparatedRows) {
+    const RowCase cases[] = {
+        {"two rows", "1,2,3\r\n4,5,6", 2, 3, {1, 2, 3, 4, 5, 6}},
+        {"signs and points", "1.50,-12,+3\r\n0.5,-0.25,7", 2, 3, {1.5, -12, 3, 0.5, -0.25, 7}},
+        {"short lines", "5\r\n5,6", 2, 3, {5, 0, 0, 5, 6, 0}},
+        {"full-width commas", "1，2，3", 1, 3, {1, 2, 3}},
+        {"any separator", "1;2;3", 1, 3, {1, 2, 3}},
+        {"blanks never separate", "1 2 3", 1, 3, {123, 0, 0}},
+        {"blank line is a row", "1,2\r\n\r\n3,4", 3, 2, {1, 2, 0, 0, 3, 4}},
+        {"final line end", "1,2\r\n3,4\r\n", 2, 2, {1, 2, 3, 4}},
+        {"extra values and lines", "1,2,3\r\n4,5,6\r\n7", 1, 2, {1, 2}},
+        {"missing lines stay 0", "1,2", 2, 2, {1, 2, 0, 0}},
+        {"blanks before a field", "1,  2, \t3", 1, 3, {1, 2, 3}},
+        {"truncated character", "1\xe3", 1, 2, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        Matrix A(c.rows, c.columns);
+        row_reader(c.text, A);
+        std::vector<double> entries;
+        for (std::size_t r = 1; r <= c.rows; ++r)
+            for (std::size_t j = 1; j <= c.columns; ++j) entries.push_back(A(r, j));
+        EXPECT_EQ(entries, c.entries) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace grey
