@@ -27,3 +27,23 @@ std::string count_problem_message(CountProblem problem) {
 std::size_t count_size(double count) { return static_cast<std::size_t>(whole_count(count)); }
 
 }  // namespace grey
+
+namespace grey {
+
+CountProblem step_count_problem(double steps, double n) {
+    const CountProblem problem = count_problem(steps);
+    if (problem != CountProblem::none) return problem;
+    return steps + n > 2 * largest_count ? CountProblem::too_large : CountProblem::none;
+}
+
+std::string step_problem_message(CountProblem problem) {
+    switch (problem) {
+    case CountProblem::negative:
+    case CountProblem::fractional: return "预测步数必须是正整数，请重新输入！";
+    case CountProblem::too_large: return "预测步数太大（最多10000000步），请重新输入！";
+    case CountProblem::none: break;
+    }
+    return "";
+}
+
+}  // namespace grey

@@ -23,3 +23,11 @@ std::string count_problem_message(CountProblem problem);
 std::size_t count_size(double count);
 
 }  // namespace grey
+
+namespace grey {
+
+// Judges a typed number of forecast steps for a series of n data.
+CountProblem step_count_problem(double steps, double n);
+std::string step_problem_message(CountProblem problem);
+
+}  // namespace grey

@@ -1,0 +1,52 @@
+#include "prediction/result_texts.h"
+
+#include "shell/number_text.h"
+
+namespace grey {
+
+namespace {
+constexpr const char* gap = "    ";
+}
+
+std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
+    std::string text;
+    text.reserve(n * 64);
+    for (std::size_t k = 2; k <= n; ++k) {
+        append_signed_number_text(text, static_cast<double>(k));
+        text += gap;
+        append_signed_number_text(text, simulated[k]);
+        text += gap;
+        append_signed_number_text(text, residual[k]);
+        text += gap;
+        append_signed_number_text(text, relative_error[k]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+RowList forecast_rows(const Series& values, std::size_t first, std::size_t last) {
+    RowList rows;
+    if (last < first) return rows;
+    rows.reserve(last - first + 1, (last - first + 1) * 32);
+    for (std::size_t k = first; k <= last; ++k) {
+        std::string& text = rows.text();
+        append_signed_number_text(text, static_cast<double>(k));
+        text += gap;
+        append_signed_number_text(text, values[k]);
+        text += gap;
+        rows.end_row();
+    }
+    return rows;
+}
+
+std::string series_lines_text(const Series& x, std::size_t n) {
+    std::string text;
+    text.reserve(n * 16);
+    for (std::size_t k = 1; k <= n; ++k) {
+        append_signed_number_text(text, x[k]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace grey

@@ -1,0 +1,180 @@
+#include "prediction/windows/m_gm11_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <cmath>
+#include <new>
+
+#include "prediction/result_texts.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* caption = "m个数据GM";
+constexpr const char* zero_data = "GM序列预测模型不能处理0数据！";
+constexpr const char* singular = "不能应用GM建模！";
+constexpr const char* zero_a = "a=0，该序列不适宜用GM模型！";
+constexpr const char* compute_first = "请首先计算建模！";
+constexpr const char* steps_question = "请输入要进行几步预测：";
+}  // namespace text
+
+}  // namespace
+
+MGm11Window::MGm11Window(WindowContext& context) : ModelWindow(context, "m_gm11") {}
+
+void MGm11Window::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text::caption));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    Frame1 = make_frame(form, "Frame1", "原始序列：");
+    Text4 = new MultiLineBox(Frame1, "Text4");
+    (new QVBoxLayout(Frame1))->addWidget(Text4);
+    Text4->setMinimumWidth(140);
+
+    Command1 = make_button(form, "Command1", "建模计算");
+    Command3 = make_button(form, "Command3", "预测");
+    Command2 = make_button(form, "Command2", "新陈代谢");
+    Command4 = make_button(form, "Command4", "重置");
+
+    Frame2 = make_frame(form, "Frame2", "a、b");
+    Text1 = new TextBox(Frame2, "Text1");
+    Text2 = new TextBox(Frame2, "Text2");
+    auto* parameters = new QGridLayout(Frame2);
+    parameters->addWidget(make_label(Frame2, "LabelA", "a"), 0, 0);
+    parameters->addWidget(Text1, 0, 1);
+    parameters->addWidget(make_label(Frame2, "LabelB", "b"), 1, 0);
+    parameters->addWidget(Text2, 1, 1);
+
+    Frame3 = make_frame(form, "Frame3", "模拟值、残差和相对误差");
+    Text3 = new MultiLineBox(Frame3, "Text3");
+    Text3->setFont(fixed);
+    Text3->setReadOnly(false);
+    (new QVBoxLayout(Frame3))->addWidget(Text3);
+
+    Frame4 = make_frame(form, "Frame4", "平均相对误差和时间响应函数");
+    Label2 = make_label(Frame4, "Label2", "Label2");
+    Label3 = make_label(Frame4, "Label3", "Label3");
+    Label3->setWordWrap(true);
+    auto* labels = new QVBoxLayout(Frame4);
+    labels->addWidget(Label2);
+    labels->addWidget(Label3);
+
+    Frame5 = make_frame(form, "Frame5", "第2，3，4，5，...步预测");
+    List3 = new ListBox(Frame5, "List3");
+    List3->setFont(fixed);
+    (new QVBoxLayout(Frame5))->addWidget(List3);
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0, 4, 1);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Frame3, 1, 1);
+    layout->addWidget(Frame4, 2, 1);
+    layout->addWidget(Frame5, 0, 2, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {Command1, Command3, Command2, Command4}) buttons->addWidget(button);
+    layout->addLayout(buttons, 3, 1, 1, 2);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(2, 1);
+    form->resize(860, 520);
+
+    on_click(Command1, [this] { compute(); });
+    on_click(Command3, [this] { forecast(); });
+    on_click(Command2, [this] { metabolism(); });
+    on_click(Command4, [this] { reset(); });
+}
+
+void MGm11Window::load() {
+    set_caption(Label3, "");
+    set_caption(Label2, "");
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+}
+
+void MGm11Window::activate() { count_prompt(CountPromptCall::activate); }
+
+void MGm11Window::count_prompt(CountPromptCall call) {
+    series_count_prompt(SeriesWindow::m_gm11, call, series_, dialogs(), [this] { set_focus(Text4); });
+}
+
+void MGm11Window::compute() {
+    series_reader(SeriesWindow::m_gm11, series_, Text4->box_text(), dialogs(), [this] { set_focus(Text4); });
+    const Series& x = series_.x;
+    for (std::size_t k = 1; static_cast<double>(k) <= series_.n; ++k) {
+        if (!(x[k] > 0)) return dialogs().show_message(text::zero_data);
+    }
+    if (series_.n <= 0) return;
+    const std::size_t n = count_size(series_.n);
+
+    const auto estimate = gm11_estimate_matrix(x, n);
+    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return dialogs().show_message(text::singular);
+    if (estimate->a == 0) return dialogs().show_message(text::zero_a);  // b/a would be undefined
+
+    parameters_ = estimate;
+    const double a = estimate->a, b = estimate->b;
+    Text1->set_box_text(number_text(round6(a)));
+    Text2->set_box_text(number_text(round6(b)));
+    set_caption(Label3, gm11_response_text(a, b, x[1]));
+
+    fit_ = gm11_evaluate_rounded(a, b, x, n, n);
+    Text3->set_box_text(fit_rows_text(fit_.simulated, fit_.residual, fit_.relative_error, n));
+    set_caption(Label2, number_text(round6(fit_.mean_relative_error)));
+    set_focus(Command3);
+}
+
+void MGm11Window::forecast() {
+    if (Text1->box_text().empty() || !parameters_) return dialogs().show_message(text::compute_first);
+    const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
+    if (h == 0) return;
+    if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
+        return dialogs().show_message(step_problem_message(problem));
+    }
+    const std::size_t n = count_size(series_.n);
+    const std::size_t steps = count_size(h);
+    try {
+        fit_ = gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, n + steps);
+        first_forecast_ = fit_.simulated[n + 1];
+        List3->set_rows(forecast_rows(fit_.simulated, n + 1, n + steps));
+    } catch (const std::bad_alloc&) {
+        return dialogs().show_message(step_problem_message(CountProblem::too_large));
+    }
+    set_focus(Command2);
+}
+
+void MGm11Window::metabolism() {
+    Text4->set_box_text("");
+    if (Text1->box_text().empty() || series_.n <= 0 || !parameters_) return dialogs().show_message(text::compute_first);
+    const std::size_t n = count_size(series_.n);
+    gm11_metabolism(series_.x, n, first_forecast_);
+    Text4->set_box_text(series_lines_text(series_.x, n));
+    clear_results();
+    set_focus(Command1);
+}
+
+void MGm11Window::clear_results() {
+    Text3->set_box_text("");
+    List3->clear_rows();
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    set_caption(Label2, "");
+    set_caption(Label3, "");
+}
+
+void MGm11Window::reset() {
+    set_caption(Label3, "");
+    set_caption(Label2, "");
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    Text4->set_box_text("");
+    Text3->set_box_text("");
+    List3->clear_rows();
+    series_.n = 0;
+    count_prompt(CountPromptCall::reset_or_reader);
+}
+
+}  // namespace grey

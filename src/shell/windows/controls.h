@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/row_list.h"
+
+namespace grey {
+
+// Qt strings and the UTF-8 texts the windows work with.
+QString qt(std::string_view text);
+std::string utf8(const QString& text);
+
+// A single-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, std::string_view initial_text = "");
+    std::string box_text() const { return utf8(text()); }
+    void set_box_text(std::string_view text) { setText(qt(text)); }
+};
+
+// A multi-line text box. Its text, as the windows read and write it, separates lines
+// with carriage return and line feed; the editor underneath holds line feeds only.
+class MultiLineBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    MultiLineBox(QWidget* parent, const QString& name);
+    std::string box_text() const;
+    void set_box_text(std::string_view text);
+};
+
+class RowListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void set_rows(RowList rows);
+    void add_row(std::string_view row);
+    const RowList& rows() const { return rows_; }
+
+private:
+    RowList rows_;
+};
+
+// A list box: rows of text shown in a view of uniform rows, filled once per change.
+class ListBox : public QListView {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name, bool extended_selection = false);
+    void clear_rows() { model_->set_rows({}); }
+    void add_row(std::string_view row) { model_->add_row(row); }
+    void set_rows(RowList rows) { model_->set_rows(std::move(rows)); }
+    std::size_t row_count() const { return model_->rows().size(); }
+    std::string row(std::size_t index) const { return std::string(model_->rows().row(index)); }
+
+private:
+    RowListModel* model_;
+};
+
+// Labels show their caption as plain text, never as markup.
+QLabel* make_label(QWidget* parent, const QString& name, std::string_view caption);
+QGroupBox* make_frame(QWidget* parent, const QString& name, std::string_view caption);
+QPushButton* make_button(QWidget* parent, const QString& name, std::string_view caption);
+QRadioButton* make_option(QWidget* parent, const QString& name, std::string_view caption, std::string_view tool_tip = "");
+
+inline std::string caption_of(const QLabel* label) { return utf8(label->text()); }
+inline void set_caption(QLabel* label, std::string_view caption) { label->setText(qt(caption)); }
+
+// "option button value false": the option is no longer selected.
+void clear_option(QRadioButton* option);
+
+// The text a control shows, as the scenario checks read it; false for other widgets.
+bool control_text(const QWidget* control, std::string& text);
+// Replaces the whole text of a text box; false when the control is no text box.
+bool set_control_text(QWidget* control, std::string_view text);
+
+}  // namespace grey

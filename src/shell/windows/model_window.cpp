@@ -1,0 +1,117 @@
+#include "shell/windows/model_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace grey {
+namespace {
+
+// The top-level widget that holds a window's controls.
+class FormWidget : public QWidget {
+public:
+    FormWidget(WindowLifecycle& lifecycle, std::function<void()> on_close)
+        : lifecycle_(lifecycle), on_close_(std::move(on_close)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && lifecycle_.follow_platform()) lifecycle_.window_activated(this);
+        return QWidget::event(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (on_close_) on_close_();
+    }
+
+private:
+    WindowLifecycle& lifecycle_;
+    std::function<void()> on_close_;
+};
+
+// Moves the focus along a window's Enter-key chain without taking the key.
+class EnterFocusChain : public QObject {
+public:
+    using QObject::QObject;
+    void add(QWidget* from, QWidget* to) {
+        next_.insert(from, to);
+        from->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (QWidget* to = next_.value(static_cast<QWidget*>(watched))) to->setFocus(Qt::TabFocusReason);
+            }
+        }
+        return false;
+    }
+
+private:
+    QHash<QWidget*, QPointer<QWidget>> next_;
+};
+
+}  // namespace
+
+ModelWindow::ModelWindow(WindowContext& context, QString name, WindowFrame frame)
+    : context_(context), name_(std::move(name)), frame_(frame) {}
+
+ModelWindow::~ModelWindow() {
+    if (form_) {
+        context_.lifecycle.remove_window(form_);
+        delete form_.data();
+    }
+}
+
+void ModelWindow::show_window() {
+    if (!form_) {
+        auto* form = new FormWidget(context_.lifecycle, [this] { form_closed(); });
+        form->setObjectName(name_);
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                Qt::WindowSystemMenuHint;
+        if (frame_.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
+        form->setWindowFlags(flags);
+        form_ = form;
+        create_controls(form);
+        form->adjustSize();
+        if (frame_.centred) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                form->move(screen->availableGeometry().center() - form->rect().center());
+            }
+        }
+        context_.lifecycle.add_window(form, [this] { run_handler([this] { activate(); }); });
+        run_handler([this] { load(); });
+    }
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+    context_.lifecycle.window_activated(form_);
+}
+
+void ModelWindow::form_closed() {
+    if (form_) context_.lifecycle.remove_window(form_);
+    form_ = nullptr;  // the form deletes itself; the state stays
+    emit closed();
+}
+
+void ModelWindow::run_handler(const std::function<void()>& handler) {
+    WindowLifecycle::HandlerScope scope(context_.lifecycle, form_);
+    handler();
+}
+
+void ModelWindow::on_click(QAbstractButton* button, std::function<void()> handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { run_handler(handler); });
+}
+
+void ModelWindow::enter_moves_focus(QWidget* from, QWidget* to) {
+    auto* chain = form_->findChild<EnterFocusChain*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!chain) chain = new EnterFocusChain(form_);
+    chain->add(from, to);
+}
+
+}  // namespace grey

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/dialogs.h"
+#include "shell/windows/window_lifecycle.h"
+
+namespace grey {
+
+// What every window needs from the program: the boxes and the lifecycle.
+struct WindowContext {
+    Dialogs& dialogs;
+    WindowLifecycle& lifecycle;
+};
+
+// How a window's frame looks; placement and size are the program's own.
+struct WindowFrame {
+    bool minimise_button = true;
+    bool centred = true;
+};
+
+// One window of the program, with one instance for the whole run. Its form-level
+// state lives in the subclass and survives closing; its controls live on the form,
+// which show_window creates (with the controls' initial texts, then Load) whenever
+// the window is not open, and which the close box discards.
+class ModelWindow : public QObject {
+    Q_OBJECT
+public:
+    ModelWindow(WindowContext& context, QString name, WindowFrame frame = {});
+    ~ModelWindow() override;
+
+    const QString& name() const { return name_; }
+    void show_window();
+    QWidget* form() const { return form_; }
+    bool is_open() const { return form_ && form_->isVisible(); }
+
+signals:
+    void closed();
+
+protected:
+    // Creates the controls on the form with their initial texts and sets the caption.
+    virtual void create_controls(QWidget* form) = 0;
+    virtual void load() {}
+    virtual void activate() {}
+
+    Dialogs& dialogs() { return context_.dialogs; }
+    // Runs one handler as one operation; the boxes it raises are modal over this window.
+    void run_handler(const std::function<void()>& handler);
+    // Click of a command or option button runs the handler.
+    void on_click(QAbstractButton* button, std::function<void()> handler);
+    // Enter in `from` moves the focus to `to`; the key itself goes on as usual.
+    void enter_moves_focus(QWidget* from, QWidget* to);
+    static void set_focus(QWidget* control) { control->setFocus(Qt::OtherFocusReason); }
+
+private:
+    void form_closed();
+    WindowContext& context_;
+    QString name_;
+    WindowFrame frame_;
+    QPointer<QWidget> form_;
+};
+
+}  // namespace grey

@@ -1,0 +1,45 @@
+#include "shell/windows/qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace grey {
+namespace {
+
+QString qt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QWidget* parent_for(const std::function<QWidget*()>& owner) {
+    QWidget* parent = owner ? owner() : nullptr;
+    return parent ? parent : QApplication::activeWindow();
+}
+
+}  // namespace
+
+void QtDialogs::show_message(const std::string& text, const std::optional<std::string>& title) {
+    QMessageBox box(parent_for(owner_));
+    box.setWindowTitle(qt(title.value_or(program_title)));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);  // a typed text is shown as it stands, never as markup
+    box.setText(qt(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+static std::string ask_text_impl(QWidget* parent, const std::string& prompt, const std::string& default_text) {
+    QInputDialog box(parent);
+    box.setWindowTitle(qt(program_title));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(qt(prompt));
+    box.setTextValue(qt(default_text));
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted) return "";
+    return box.textValue().toStdString();
+}
+
+std::string QtDialogs::ask_text(const std::string& prompt, const std::string& default_text) {
+    return ask_text_impl(parent_for(owner_), prompt, default_text);
+}
+
+}  // namespace grey
