@@ -85,7 +85,11 @@ Gm11Fit evaluate(double a, double b, const Series& x0, std::size_t n, std::size_
     fit.residual.assign(n + 1, 0.0);
     fit.relative_error.assign(n + 1, 0.0);
     for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(gm11_accumulated(a, b, x0[1], static_cast<double>(k)));
-    for (std::size_t k = 2; k <= N; ++k) fit.simulated[k] = R(fit.accumulated[k] - fit.accumulated[k - 1]);
+    for (std::size_t k = 2; k <= N; ++k) {
+        const double difference = fit.accumulated[k] - fit.accumulated[k - 1];
+        // Past the range of a double the curve stays overflowed instead of turning undefined.
+        fit.simulated[k] = std::isnan(difference) && std::isinf(fit.accumulated[k]) ? fit.accumulated[k] : R(difference);
+    }
     double sum = 0;
     for (std::size_t k = 2; k <= n; ++k) {
         fit.residual[k] = R(fit.simulated[k] - x0[k]);

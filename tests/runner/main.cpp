@@ -1,0 +1,31 @@
+// grey-scenario FILE...: plays scenario files against the real windows, headless.
+#include <QApplication>
+#include <iostream>
+
+#include "scenario_runner.h"
+
+namespace {
+
+// The offscreen platform reports what it cannot do on every window; that is not news.
+void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) {
+        if (message.contains(QLatin1String("This plugin does not support")) || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+    }
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quiet_platform_messages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    int passed = 0, failed = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (grey::scenario::run_scenario_file(argv[i], std::cout)) ++passed;
+        else ++failed;
+    }
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 && passed > 0 ? 0 : 1;
+}

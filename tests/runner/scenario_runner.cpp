@@ -1,0 +1,303 @@
+#include "scenario_runner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+#include "scenario.h"
+#include "shell/scripted_dialogs.h"
+#include "shell/text_lines.h"
+#include "shell/val_number.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/program.h"
+
+namespace grey::scenario {
+namespace {
+
+// The outcome of one step: "" when it held, else what went wrong.
+using Outcome = std::string;
+
+class Player {
+public:
+    explicit Player(std::ostream& out, std::string path) : out_(out), path_(std::move(path)) {
+        program_ = std::make_unique<Program>(&dialogs_, false, [this] { ended_ = true; });
+    }
+    ~Player() {
+        program_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool play(const std::vector<Step>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            if (is_dialog_step(step)) return report(step, "a dialog line must follow an action or another dialog line");
+            Outcome outcome;
+            if (is_action(step.verb)) {
+                dialogs_.clear();
+                std::size_t j = i + 1;
+                for (; j < steps.size() && is_dialog_step(steps[j]); ++j) {
+                    if (Outcome bad = expect_box(steps[j]); !bad.empty()) return report(steps[j], bad);
+                }
+                outcome = act(step);
+                settle();
+                if (outcome.empty() && !dialogs_.failure().empty()) outcome = dialogs_.failure();
+                if (outcome.empty() && !dialogs_.pending().empty()) {
+                    const ExpectedBox& missing = dialogs_.pending().front();
+                    outcome = std::string("expected ") + (missing.kind == ExpectedBox::Kind::ask ? "ask " : "message ") +
+                              escaped(missing.text) + ", but no such box came";
+                }
+                i = j - 1;
+            } else {
+                outcome = check(step);
+            }
+            if (!outcome.empty()) return report(step, outcome);
+        }
+        return true;
+    }
+
+private:
+    static bool is_action(const std::string& verb) {
+        return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
+               verb == "click" || verb == "enter";
+    }
+
+    bool report(const Step& step, const std::string& what) {
+        out_ << path_ << ':' << step.line << ": " << step.source << "\n    " << what << '\n';
+        return false;
+    }
+
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Outcome expect_box(const Step& step) {
+        const auto& a = step.arguments;
+        ExpectedBox box;
+        if (a.empty() || !a[0].quoted) return "the box's text must be a string";
+        box.text = a[0].text;
+        std::size_t i = 1;
+        if (step.verb == "message") {
+            box.kind = ExpectedBox::Kind::message;
+            if (i < a.size()) {
+                if (a[i].text != "title" || a[i].quoted || i + 1 >= a.size() || !a[i + 1].quoted) return "expected title \"T\"";
+                box.title = a[i + 1].text;
+                i += 2;
+            }
+        } else {
+            box.kind = ExpectedBox::Kind::ask;
+            if (i < a.size() && !a[i].quoted && a[i].text == "default") {
+                if (i + 1 >= a.size() || !a[i + 1].quoted) return "expected default \"D\"";
+                box.default_text = a[i + 1].text;
+                i += 2;
+            }
+            if (i + 1 >= a.size() || a[i].quoted || a[i].text != "->") return "expected -> and an answer";
+            const Token& answer = a[i + 1];
+            if (answer.quoted) {
+                box.answer = ExpectedBox::Answer::text;
+                box.answer_text = answer.text;
+            } else if (answer.text == "ok") {
+                box.answer = ExpectedBox::Answer::ok;
+            } else if (answer.text == "cancel") {
+                box.answer = ExpectedBox::Answer::cancel;
+            } else {
+                return "the answer must be a string, ok or cancel";
+            }
+            i += 2;
+        }
+        if (i != a.size()) return "unexpected words at the end of the line";
+        dialogs_.expect(std::move(box));
+        return "";
+    }
+
+    QWidget* window(const std::string& name) const {
+        if (name == "main") return ended_ ? nullptr : &program_->main_window();
+        ModelWindow* window = program_->catalog().find(QString::fromStdString(name));
+        return window ? window->form() : nullptr;
+    }
+
+    bool window_known(const std::string& name) const {
+        return name == "main" || program_->catalog().find(QString::fromStdString(name)) != nullptr;
+    }
+
+    // CONTROL is WINDOW.NAME; the control of an open window, or the reason there is none.
+    QWidget* control(const std::string& path, Outcome& why) const {
+        const auto dot = path.find('.');
+        if (dot == std::string::npos) {
+            why = "a control is written WINDOW.NAME";
+            return nullptr;
+        }
+        const std::string window_name = path.substr(0, dot);
+        QWidget* top = window(window_name);
+        if (!top) {
+            why = window_known(window_name) ? "window " + window_name + " is not open" : "there is no window " + window_name;
+            return nullptr;
+        }
+        QWidget* found = top->findChild<QWidget*>(QString::fromStdString(path.substr(dot + 1)));
+        if (!found) why = "window " + window_name + " has no control " + path.substr(dot + 1);
+        return found;
+    }
+
+    Outcome act(const Step& step) {
+        if (ended_) return "the program has ended";
+        const auto& a = step.arguments;
+        if (a.empty()) return "the step needs an argument";
+        const std::string& target = a[0].text;
+        if (step.verb == "menu") {
+            auto* action = program_->main_window().findChild<QAction*>(QString::fromStdString(target));
+            if (!action) return "there is no menu item " + target;
+            if (!action->isEnabled()) return "menu item " + target + " is disabled";
+            action->trigger();
+            return "";
+        }
+        if (step.verb == "key") {
+            const QKeySequence wanted(QString::fromStdString(target));
+            for (QAction* action : program_->main_window().findChildren<QAction*>()) {
+                if (!action->shortcut().isEmpty() && action->shortcut() == wanted) {
+                    if (!action->isEnabled()) return "the item of " + target + " is disabled";
+                    action->trigger();
+                    return "";
+                }
+            }
+            return "no menu item has the shortcut " + target;
+        }
+        if (step.verb == "activate" || step.verb == "close") {
+            QWidget* top = window(target);
+            if (!top) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;
+            if (step.verb == "close") {
+                top->close();
+                return "";
+            }
+            // Coming back from another window of the program.
+            if (top != &program_->main_window()) program_->lifecycle().window_activated(&program_->main_window());
+            program_->lifecycle().window_activated(top);
+            return "";
+        }
+        Outcome why;
+        QWidget* widget = control(target, why);
+        if (!widget) return why;
+        if (step.verb == "type") {
+            if (a.size() != 2 || !a[1].quoted) return "type needs a control and a string";
+            return set_control_text(widget, a[1].text) ? "" : target + " is not a text box";
+        }
+        if (!widget->isEnabled()) return target + " is disabled";
+        if (step.verb == "click") {
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            if (!button) return target + " is not a button";
+            button->click();
+            return "";
+        }
+        // enter: the focus goes to the control, then Enter is pressed there.
+        widget->setFocus(Qt::OtherFocusReason);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+        return "";
+    }
+
+    static Outcome compare(const std::string& expected, const std::string& actual) {
+        if (expected == actual) return "";
+        return "expected " + escaped(expected) + "\n    actual   " + escaped(actual);
+    }
+
+    static bool whole(const Token& token, long& value) {
+        char* end = nullptr;
+        value = std::strtol(token.text.c_str(), &end, 10);
+        return !token.quoted && end && *end == 0 && !token.text.empty();
+    }
+
+    Outcome check(const Step& step) {
+        const auto& a = step.arguments;
+        if (step.verb == "expect-ended") return ended_ ? "" : "the program has not ended";
+        if (a.empty()) return "the check needs an argument";
+        const std::string& target = a[0].text;
+        if (step.verb == "expect-open" || step.verb == "expect-closed") {
+            if (!window_known(target)) return "there is no window " + target;
+            QWidget* top = window(target);
+            const bool open = top && top->isVisible();
+            if (step.verb == "expect-open") return open ? "" : "window " + target + " is not open";
+            return open ? "window " + target + " is open" : "";
+        }
+        if (step.verb == "expect-caption") {
+            QWidget* top = window(target);
+            if (!top) return "window " + target + " is not open";
+            if (a.size() != 2 || !a[1].quoted) return "expect-caption needs a window and a string";
+            return compare(a[1].text, utf8(top->windowTitle()));
+        }
+        Outcome why;
+        QWidget* widget = control(target, why);
+        if (!widget) return why;
+        if (step.verb == "expect-focus") {
+            QWidget* focused = widget->window()->focusWidget();
+            if (focused == widget) return "";
+            return "the focus is in " + (focused ? utf8(focused->objectName()) : std::string("no control"));
+        }
+        if (step.verb == "expect-tooltip") {
+            if (a.size() != 2 || !a[1].quoted) return "expect-tooltip needs a control and a string";
+            return compare(a[1].text, utf8(widget->toolTip()));
+        }
+        if (step.verb == "expect-rows" || step.verb == "expect-row") {
+            auto* list = qobject_cast<ListBox*>(widget);
+            if (!list) return target + " is not a list box";
+            long n = 0;
+            if (a.size() < 2 || !whole(a[1], n)) return "a row count or number must be a whole number";
+            if (step.verb == "expect-rows") {
+                if (a.size() != 2) return "expect-rows needs a control and a number";
+                return static_cast<long>(list->row_count()) == n ? "" : "expected " + std::to_string(n) + " rows, found " + std::to_string(list->row_count());
+            }
+            if (a.size() != 3 || !a[2].quoted) return "expect-row needs a control, a number and a string";
+            if (n < 1 || static_cast<std::size_t>(n) > list->row_count()) return "the list has " + std::to_string(list->row_count()) + " rows";
+            return compare(a[2].text, list->row(static_cast<std::size_t>(n - 1)));
+        }
+        std::string text;
+        if (!control_text(widget, text)) return target + " shows no text";
+        if (step.verb == "expect") {
+            if (a.size() != 2 || !a[1].quoted) return "expect needs a control and a string";
+            return compare(a[1].text, text);
+        }
+        if (step.verb == "expect-line") {
+            long n = 0;
+            if (a.size() != 3 || !whole(a[1], n) || !a[2].quoted) return "expect-line needs a control, a number and a string";
+            TextLines lines(text);
+            std::string_view line;
+            for (long i = 1; lines.next(line); ++i) {
+                if (i == n) return compare(a[2].text, std::string(line));
+            }
+            return "the text has fewer than " + std::to_string(n) + " lines";
+        }
+        if (step.verb == "expect-number") {
+            if (a.size() != 3 || a[1].quoted || a[2].quoted) return "expect-number needs a control, a value and a tolerance";
+            const double value = std::strtod(a[1].text.c_str(), nullptr);
+            const double tolerance = std::strtod(a[2].text.c_str(), nullptr);
+            const double shown = val_number(text);
+            if (std::fabs(shown - value) <= tolerance) return "";
+            return "expected " + a[1].text + " within " + a[2].text + ", the text " + escaped(text) + " reads as " + std::to_string(shown);
+        }
+        return "unknown step " + step.verb;
+    }
+
+    std::ostream& out_;
+    std::string path_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<Program> program_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+bool run_scenario_file(const std::string& path, std::ostream& out) {
+    const ParsedFile parsed = parse_file(path);
+    if (!parsed.error.empty()) {
+        out << path << ':' << parsed.error_line << ": " << parsed.error << '\n';
+        return false;
+    }
+    Player player(out, path);
+    return player.play(parsed.steps);
+}
+
+}  // namespace grey::scenario
