@@ -1,0 +1,114 @@
+#include "prediction/dgm.h"
+
+#include <cmath>
+
+#include "prediction/least_squares.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+
+namespace grey {
+
+bool dgm_admissible(const Series& x, std::size_t n) {
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (!(x[k] > 0)) return false;
+    }
+    return true;
+}
+
+std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n) {
+    if (n < 2) return std::nullopt;
+    const std::size_t m = n - 1;
+    Series column1(m + 1, 0.0), column2(m + 1, 1.0), Y(m + 1, 0.0);
+    for (std::size_t k = 1; k <= m; ++k) {
+        Y[k] = x[k + 1] - x[k];
+        column1[k] = -x[k + 1];
+    }
+    const auto theta = normal_equation_solve(column1, column2, Y);
+    if (!theta) return std::nullopt;
+    return DgmParameters{theta->theta1, theta->theta2};
+}
+
+DgmResponseConstants dgm_response_constants(double a, double b, double x_first) {
+    const double C1 = b / (a * a) - x_first / a;
+    const double factor = 1 + 1 / a;
+    const double C2 = (x_first - b / a) * factor;
+    return {C1, C2};
+}
+
+std::string dgm_response_text(double a, double b, double x_first) {
+    const DgmResponseConstants c = dgm_response_constants(a, b, x_first);
+    std::string text = "时间响应函数x(k+1)=";
+    append_signed_number_text(text, c.C1);
+    text += "exp(";
+    append_signed_number_text(text, round6(-a));
+    // b = 0 makes a/b a division by zero; the b/a term is then 0 and is written with "+".
+    const bool minus_term = b != 0 && a / b < 0;
+    text += minus_term ? "*k)-" : "*k)+";
+    append_signed_number_text(text, round6(std::fabs(b / a)));
+    if (c.C2 > 0) {
+        text += "(k+1)+";
+        append_signed_number_text(text, c.C2);
+    } else {
+        text += "(k+1)-";
+        append_signed_number_text(text, std::fabs(c.C2));
+    }
+    return text;
+}
+
+double dgm_accumulated(double a, double b, double x_first, double k) {
+    const double u = (k - 1) * (-a);
+    const double E = std::exp(u);
+    const double g = b / (a * a) - x_first / a;
+    const double s = E * g + k * (b / a);
+    const double d = x_first - b / a;
+    const double q = ((1 + a) * d) / a;
+    return s + q;
+}
+
+namespace {
+
+DgmFit evaluate(double a, double b, const Series& x, std::size_t n, std::size_t N, bool rounded) {
+    const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
+    DgmFit fit;
+    fit.accumulated.assign(N + 1, 0.0);
+    fit.simulated.assign(N + 1, 0.0);
+    fit.residual.assign(n + 1, 0.0);
+    fit.relative_error.assign(n + 1, 0.0);
+    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(dgm_accumulated(a, b, x[1], static_cast<double>(k)));
+    for (std::size_t k = 2; k <= N; ++k) fit.simulated[k] = R(fit.accumulated[k] - fit.accumulated[k - 1]);
+    double W = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        fit.residual[k] = R(fit.simulated[k] - x[k]);
+        fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
+        W = W + std::fabs(fit.relative_error[k]);
+    }
+    fit.mean_relative_error = R(W / static_cast<double>(n - 1));
+    return fit;
+}
+
+}  // namespace
+
+DgmFit dgm_evaluate_rounded(double a, double b, const Series& x, std::size_t n, std::size_t N) {
+    return evaluate(a, b, x, n, N, true);
+}
+
+DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, std::size_t N) {
+    return evaluate(a, b, x, n, N, false);
+}
+
+bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N) {
+    for (std::size_t k = 2; k <= N; ++k) {
+        if (!std::isfinite(fit.simulated[k])) return false;
+    }
+    for (std::size_t k = 2; k <= n; ++k) {
+        if (!std::isfinite(fit.residual[k]) || !std::isfinite(fit.relative_error[k])) return false;
+    }
+    return std::isfinite(fit.mean_relative_error);
+}
+
+bool dgm_response_finite(double a, double b, double x_first) {
+    const DgmResponseConstants c = dgm_response_constants(a, b, x_first);
+    return std::isfinite(c.C1) && std::isfinite(c.C2) && std::isfinite(b / a);
+}
+
+}  // namespace grey

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "shell/series.h"
+
+namespace grey {
+
+// Development coefficient a and grey input b of x(k) - x(k-1) + a·x(k) = b.
+struct DgmParameters {
+    double a;
+    double b;
+};
+
+// The constants of the time response: C1 = b/a² - x(1)/a, C2 = (x(1) - b/a)·(1 + 1/a).
+struct DgmResponseConstants {
+    double C1;
+    double C2;
+};
+
+// True when x(1..n) are all greater than 0.
+bool dgm_admissible(const Series& x, std::size_t n);
+
+// a and b by the normal equations over the n - 1 equations; no value when they are singular.
+std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n);
+
+DgmResponseConstants dgm_response_constants(double a, double b, double x_first);
+
+// "时间响应函数x(k+1)=" C1 "exp(" -a "*k)±" |b/a| "(k+1)±" |C2|. With b = 0 the b/a term
+// is 0 and takes the "+" form.
+std::string dgm_response_text(double a, double b, double x_first);
+
+// The fitted accumulated value X̂(k) = exp((k-1)·(-a))·C1 + k·b/a + (1+a)·(x(1) - b/a)/a.
+double dgm_accumulated(double a, double b, double x_first, double k);
+
+// Fitted values of the n data and of N - n further steps, 1-based: accumulated(1..N),
+// simulated(2..N), residual(2..n), relative_error(2..n) in percent.
+struct DgmFit {
+    Series accumulated;
+    Series simulated;
+    Series residual;
+    Series relative_error;
+    double mean_relative_error = 0;
+};
+
+// Every stage rounded to 6 decimals, each from the rounded values before it.
+DgmFit dgm_evaluate_rounded(double a, double b, const Series& x, std::size_t n, std::size_t N);
+
+// Nothing rounded.
+DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, std::size_t N);
+
+// True when every value the fit shows (simulated 2..N, residuals, relative errors, mean) is a
+// finite number: the exponential overflows for a strongly negative a and a long horizon.
+bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N);
+
+// True when the response constants and b/a are finite numbers.
+bool dgm_response_finite(double a, double b, double x_first);
+
+}  // namespace grey
