@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "relation/grey_relation.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// The result texts of the degrees of a matrix, every line ending in CR LF.
+namespace relation_text {
+inline constexpr const char* all_degrees_one = "关联度均为1";
+inline constexpr const char* coefficients_heading = "关联系数为：\r\n";
+inline constexpr const char* grey_degrees_heading = "灰色关联度：\r\n";
+inline constexpr const char* absolute_heading = "灰色绝对关联度：\r\n";
+inline constexpr const char* relative_heading = "灰色相对关联度：\r\n";
+inline constexpr const char* synthetic_heading = "综合关联度\r\n";
+}  // namespace relation_text
+
+// One line per row i = 2..n: the signed texts of xi(i, 1..m) rounded to 6 decimals,
+// each followed by four blanks; then the grey degrees heading and one line per
+// rounded gamma(i).
+void append_grey_relation_lines(std::string& text, const GreyRelation& relation);
+
+// One line per entry 2..n of `degrees`: its signed text, rounded to 6 decimals when
+// `rounded`.
+void append_degree_lines(std::string& text, const Series& degrees, bool rounded);
+
+}  // namespace grey
