@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "cluster/clustering.h"
+#include "cluster/whitenization.h"
+#include "shell/dialogs.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// Asks the numbers of objects, indicators and grey classes, then shows how to type the
+// samples. A first or second answer of 0 or below ends the questions (the count is kept);
+// a fractional, negative or too large count, or counts whose tables would not fit in
+// memory, are refused with a message and leave no counts given.
+void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs);
+
+// The kind and the four turning points of every indicator j = 1..m and class k = 1..s;
+// nullopt when a four-values answer is empty, which abandons the run.
+std::optional<WhitenizationTable> ask_whitenization_functions(std::size_t m, std::size_t s, Dialogs& dialogs);
+
+// The weight eta(j) of every indicator j = 1..m; an empty answer weighs 0.
+Series ask_indicator_weights(std::size_t m, Dialogs& dialogs);
+
+// For every object and indicator the division points and the two extension values; each
+// indicator's row keeps what was typed for the last object. nullopt when a division
+// answer is empty, which abandons the run.
+std::optional<std::vector<TriangleRow>> ask_division_points(std::size_t n, std::size_t m, Dialogs& dialogs);
+
+// Counts whose tables would not fit in memory.
+bool counts_too_large(const ClusterCounts& counts);
+
+}  // namespace grey

@@ -1,0 +1,66 @@
+#include "cluster/cluster_runs.h"
+
+#include "cluster/cluster_dialogues.h"
+#include "shell/row_reader.h"
+#include "shell/val_number.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* three_classes_only = "因模型较复杂，只能处理三个灰类的情形！！";
+constexpr const char* classes_question = "请输入灰类个数：";
+}  // namespace text
+
+Matrix read_samples(const ClusterCounts& counts, std::string_view sample_text) {
+    Matrix samples(count_size(counts.objects), count_size(counts.indicators));
+    row_reader(sample_text, samples);
+    return samples;
+}
+
+}  // namespace
+
+std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+    if (!counts_given(counts)) return std::nullopt;
+    const Matrix samples = read_samples(counts, sample_text);
+    const auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
+    if (!functions) return std::nullopt;
+    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
+    Coefficients sigma = fixed_weight_coefficients(samples, *functions, weights);
+    ClassDecision classes = assign_classes(sigma);
+    return ClusterResult{std::move(sigma), std::move(classes)};
+}
+
+std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+    if (!counts_given(counts)) return std::nullopt;
+    const Matrix samples = read_samples(counts, sample_text);
+    const auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
+    if (!functions) return std::nullopt;
+    const ClassWeights weights = class_weights(*functions);
+    Coefficients sigma = variable_weight_coefficients(samples, *functions, weights.weights);
+    ClassDecision classes = assign_classes(sigma);
+    return ClusterResult{std::move(sigma), std::move(classes)};
+}
+
+std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+    if (counts.indicators <= 0) ask_cluster_counts(counts, dialogs);
+    if (!counts_given(counts)) return std::nullopt;
+    if (counts.classes != 3) {
+        dialogs.show_message(text::three_classes_only);
+        // Only a count the tables can be sized for is kept.
+        ClusterCounts asked = counts;
+        asked.classes = val_number(dialogs.ask_text(text::classes_question));
+        if (count_problem(asked.classes) == CountProblem::none && !counts_too_large(asked)) counts = asked;
+        if (counts.classes != 3) return std::nullopt;
+    }
+    const Matrix samples = read_samples(counts, sample_text);
+    const auto rows = ask_division_points(count_size(counts.objects), count_size(counts.indicators), dialogs);
+    if (!rows) return std::nullopt;
+    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
+    Coefficients sigma = triangular_coefficients(samples, *rows, weights);
+    ClassDecision classes = assign_classes(sigma);
+    return ClusterResult{std::move(sigma), std::move(classes)};
+}
+
+}  // namespace grey

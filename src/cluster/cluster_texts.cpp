@@ -1,0 +1,48 @@
+#include "cluster/cluster_texts.h"
+
+#include "shell/number_text.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* gap = "    ";
+constexpr const char* line_end = "\r\n";
+constexpr const char* object_1 = "第";
+constexpr const char* object_2 = "个对象属于第";
+constexpr const char* object_3 = "灰类";
+}  // namespace text
+
+}  // namespace
+
+std::string coefficient_text(const Coefficients& coefficients) {
+    const std::size_t n = coefficients.rows(), s = coefficients.columns();
+    std::string out;
+    out.reserve(n * (6 + s * 24));
+    for (std::size_t i = 1; i <= n; ++i) {
+        out += text::gap;
+        for (std::size_t k = 1; k <= s; ++k) {
+            append_signed_number_text(out, coefficients(i, k));
+            out += text::gap;
+        }
+        out += text::line_end;
+    }
+    return out;
+}
+
+std::string conclusion_text(const ClassDecision& classes) {
+    const std::size_t n = classes.class_of.size() - 1;
+    std::string out;
+    out.reserve(n * 48);
+    for (std::size_t i = 1; i <= n; ++i) {
+        out += text::object_1;
+        append_signed_number_text(out, static_cast<double>(i));
+        out += text::object_2;
+        append_signed_number_text(out, static_cast<double>(classes.class_of[i]));
+        out += text::object_3;
+        out += text::line_end;
+    }
+    return out;
+}
+
+}  // namespace grey

@@ -1,0 +1,99 @@
+#include "cluster/clustering.h"
+
+#include <cmath>
+
+namespace grey {
+
+bool counts_given(const ClusterCounts& counts) { return counts.objects > 0 && counts.indicators > 0; }
+
+Coefficients fixed_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Series& weights) {
+    const std::size_t n = samples.rows(), m = functions.indicators(), s = functions.classes();
+    Coefficients sigma(n, s);
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t k = 1; k <= s; ++k) {
+            double sum = 0;
+            for (std::size_t j = 1; j <= m; ++j) {
+                if (const auto weight = f(functions, j, k, samples(i, j))) sum += weights[j] * *weight;
+            }
+            sigma(i, k) = sum;
+        }
+    }
+    return sigma;
+}
+
+ClassWeights class_weights(const WhitenizationTable& functions) {
+    const std::size_t m = functions.indicators(), s = functions.classes();
+    ClassWeights result{Matrix(m, s), empty_series(s), Matrix(m, s)};
+    for (std::size_t slot = 1; slot <= 4; ++slot) {
+        for (std::size_t k = 1; k <= s; ++k) {
+            for (std::size_t j = 1; j <= m; ++j) {
+                const double second = functions.points(j, k, slot)[1];
+                if (second != 0) result.critical_values(j, k) = second;
+            }
+        }
+    }
+    for (std::size_t k = 1; k <= s; ++k) {
+        double sum = 0;
+        for (std::size_t j = 1; j <= m; ++j) sum += result.critical_values(j, k);
+        result.critical_sums[k] = sum;
+        if (sum == 0) continue;  // no critical value to share out: the class weighs nothing
+        for (std::size_t j = 1; j <= m; ++j) result.weights(j, k) = result.critical_values(j, k) / sum;
+    }
+    return result;
+}
+
+Coefficients variable_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Matrix& weights) {
+    const std::size_t n = samples.rows(), m = functions.indicators(), s = functions.classes();
+    Coefficients sigma(n, s);
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t k = 1; k <= s; ++k) {
+            double sum = 0;
+            for (std::size_t j = 1; j <= m; ++j) {
+                if (const auto weight = f(functions, j, k, samples(i, j))) sum += weights(j, k) * *weight;
+            }
+            sigma(i, k) = sum;
+        }
+    }
+    return sigma;
+}
+
+Coefficients triangular_coefficients(const Matrix& samples, const std::vector<TriangleRow>& rows, const Series& weights) {
+    constexpr std::size_t s = 3;
+    const std::size_t n = samples.rows(), m = samples.columns();
+    Coefficients sigma(n, s);
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t k = 1; k <= s; ++k) {
+            double sum = 0;
+            for (std::size_t j = 1; j <= m; ++j) {
+                if (const auto weight = f1(rows[j], k, samples(i, j))) sum += weights[j] * *weight;
+            }
+            sigma(i, k) = sum;
+        }
+    }
+    return sigma;
+}
+
+ClassDecision assign_classes(const Coefficients& coefficients) {
+    const std::size_t n = coefficients.rows(), s = coefficients.columns();
+    ClassDecision decision{empty_series(n), std::vector<std::size_t>(n + 1, 0)};
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t k = 1; k <= s; ++k) {
+            if (decision.best_coefficient[i] <= coefficients(i, k)) {
+                decision.best_coefficient[i] = coefficients(i, k);
+                decision.class_of[i] = k;
+            }
+        }
+    }
+    return decision;
+}
+
+bool all_finite(const Coefficients& coefficients) {
+    for (std::size_t i = 1; i <= coefficients.rows(); ++i) {
+        for (std::size_t k = 1; k <= coefficients.columns(); ++k) {
+            if (!std::isfinite(coefficients(i, k))) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace grey
