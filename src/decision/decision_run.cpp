@@ -1,0 +1,114 @@
+#include "decision/decision_run.h"
+
+#include <new>
+
+#include "decision/decision_texts.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* events_question = "请输入事件个数：";
+constexpr const char* countermeasures_question = "请输入对策个数：";
+constexpr const char* objectives_question = "请输入目标个数：";
+constexpr const char* notice_start = "在文本框中输入";
+constexpr const char* notice_end = "个目标的效果样本值，行代表事件，列代表对策！数据之间用“,”连接，每行代表一个事件！";
+constexpr const char* kind_question_start = "请输入对第";
+constexpr const char* kind_question_end = "个目标的要求，上限测度输入1，下限测度输入2，适中效果测度输入3：";
+constexpr const char* moderate_question_start = "请输入第";
+constexpr const char* moderate_question_end = "个目标的适中值：";
+constexpr const char* weight_question_start = "请输入第";
+constexpr const char* weight_question_end = "个目标的权重：";
+constexpr const char* zero_sample = "除数为零！，请重新考虑效果测度！";
+constexpr const char* zero_moderate_divisor = "除数为零！,请重新考虑效果测度！";
+constexpr const char* wrong_weights = "权重输入有误！";
+constexpr const char* too_many_samples = "效果样本值太多（事件个数×对策个数×目标个数最多1000000个），请重新输入！";
+}  // namespace text
+
+std::string numbered(const char* start, std::size_t k, const char* end) {
+    return start + signed_number_text(static_cast<double>(k)) + end;
+}
+
+double ask_number(Dialogs& dialogs, const std::string& prompt) { return val_number(dialogs.ask_text(prompt)); }
+
+enum class MeasuresEnd { computed, ended };
+
+// Step 5: each objective's kind is asked and its measures computed before the next.
+MeasuresEnd ask_and_compute_measures(DecisionTables& tables, Dialogs& dialogs) {
+    for (std::size_t k = 1; k <= tables.sizes.s; ++k) {
+        const double kind = ask_number(dialogs, numbered(text::kind_question_start, k, text::kind_question_end));
+        if (kind == 0) return MeasuresEnd::ended;
+        MeasureOutcome outcome = MeasureOutcome::computed;
+        if (kind == 1) {
+            outcome = upper_limit_measures(tables, k);
+        } else if (kind == 2) {
+            outcome = lower_limit_measures(tables, k);
+        } else if (kind == 3) {
+            const double u0 = ask_number(dialogs, numbered(text::moderate_question_start, k, text::moderate_question_end));
+            outcome = moderate_measures(tables, k, u0);
+        }
+        if (outcome == MeasureOutcome::zero_sample) {
+            dialogs.show_message(text::zero_sample);
+            return MeasuresEnd::ended;
+        }
+        if (outcome == MeasureOutcome::zero_moderate_divisor) {
+            dialogs.show_message(text::zero_moderate_divisor);
+            return MeasuresEnd::ended;
+        }
+    }
+    return MeasuresEnd::computed;
+}
+
+void decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs, const DecisionWriters& writers) {
+    const DecisionCounts& counts = state.counts;
+    DecisionTables& tables = state.tables;
+    if (counts.events * counts.countermeasures == 0) return;
+    if (const CountProblem problem = decision_count_problem(counts); problem != CountProblem::none) {
+        return dialogs.show_message(problem == CountProblem::too_large ? text::too_many_samples
+                                                                       : count_problem_message(problem));
+    }
+    create_sample_tables(tables, decision_sizes(counts));
+    read_effect_samples(sample_text, tables);
+    find_sample_extremes(tables);
+    if (ask_and_compute_measures(tables, dialogs) == MeasuresEnd::ended) return;
+    writers.consistent(consistent_measure_text(tables));
+
+    const std::size_t s = tables.sizes.s;
+    tables.objective_weights = empty_series(s);
+    for (std::size_t k = 1; k <= s; ++k) {
+        tables.objective_weights[k] = ask_number(dialogs, numbered(text::weight_question_start, k, text::weight_question_end));
+    }
+    if (!weights_sum_to_one(tables.objective_weights, s)) return dialogs.show_message(text::wrong_weights);
+
+    compute_synthetic_measures(tables);
+    writers.synthetic(synthetic_measure_text(tables));
+    find_optimal_situations(tables);
+    writers.optimal(optimal_situation_text(tables));
+}
+
+}  // namespace
+
+void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs) {
+    counts.events = ask_number(dialogs, text::events_question);
+    if (counts.events == 0) return;
+    counts.countermeasures = ask_number(dialogs, text::countermeasures_question);
+    if (counts.countermeasures == 0) return;
+    counts.objectives = ask_number(dialogs, text::objectives_question);
+    if (counts.objectives != 0) {
+        dialogs.show_message(text::notice_start + signed_number_text(counts.objectives) + text::notice_end);
+    }
+}
+
+void situation_decision(DecisionState& state, std::string_view sample_text, Dialogs& dialogs,
+                        const DecisionWriters& writers) {
+    try {
+        decide(state, sample_text, dialogs, writers);
+    } catch (const std::bad_alloc&) {
+        state.tables = DecisionTables{};
+        dialogs.show_message(text::too_many_samples);
+    }
+}
+
+}  // namespace grey
