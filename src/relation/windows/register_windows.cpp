@@ -1,7 +1,10 @@
+#include "relation/windows/mn_relation_window.h"
 #include "shell/windows/window_catalog.h"
 
 namespace grey {
 
-void register_relation_windows(WindowCatalog& catalog) { (void)catalog; }
+void register_relation_windows(WindowCatalog& catalog) {
+    catalog.add<MnRelationWindow>();
+}
 
 }  // namespace grey

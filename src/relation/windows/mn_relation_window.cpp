@@ -1,0 +1,181 @@
+#include "relation/windows/mn_relation_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <new>
+#include <string>
+
+#include "relation/grey_relation.h"
+#include "relation/relation_texts.h"
+#include "shell/row_reader.h"
+#include "shell/val_number.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* caption = "m,n数据关联度计算";
+constexpr const char* notice_title = "请注意：";
+constexpr const char* notice =
+    "在文本框中输入特征序列与相关因素序列，输入时各数据以“，”分隔，特征序列和因素序列均以回车结束！"
+    "用户亦可以在“word”中输入数据，贴到数据文本框中。";
+constexpr const char* rows_question = "请输入有几组数据(几行）：";
+constexpr const char* columns_question = "请输入每组数据有几个观测值（几列）：";
+constexpr const char* rho_question = "请输入分辩系数，要求是（0～1）之间的小数：";
+constexpr const char* theta_question = "请输入综合关联度系数（0～1）：";
+constexpr const char* coefficient_default = "0.5";
+constexpr const char* too_many_rows = "数据组数太多（最多32767组），请重新输入！";
+constexpr const char* too_many_values = "数据太多（组数与观测值个数之积最多10000000），请重新输入！";
+constexpr const char* bad_rho = "分辩系数必须大于0，请重新计算！";
+constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
+}  // namespace text
+
+// The row count is held as a 16-bit signed integer.
+constexpr double largest_row_count = 32767;
+
+}  // namespace
+
+MnRelationWindow::MnRelationWindow(WindowContext& context) : ModelWindow(context, "mn_relation") {}
+
+void MnRelationWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text::caption));
+
+    Frame1 = make_frame(form, "Frame1", "系统特征序列和相关因素序列");
+    Text1 = new MultiLineBox(Frame1, "Text1");
+    (new QVBoxLayout(Frame1))->addWidget(Text1);
+
+    Frame2 = make_frame(form, "Frame2", "关联度选择");
+    Command1 = make_button(Frame2, "Command1", "灰色关联度");
+    Command2 = make_button(Frame2, "Command2", "绝对关联度");
+    Command3 = make_button(Frame2, "Command3", "相对关联度");
+    Command4 = make_button(Frame2, "Command4", "综合关联度");
+    Command5 = make_button(Frame2, "Command5", "重置");
+    auto* buttons = new QVBoxLayout(Frame2);
+    for (QPushButton* button : {Command1, Command2, Command3, Command4, Command5}) buttons->addWidget(button);
+    buttons->addStretch();
+
+    Frame3 = make_frame(form, "Frame3", "关联度");
+    Text2 = new MultiLineBox(Frame3, "Text2");
+    Text2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    (new QVBoxLayout(Frame3))->addWidget(Text2);
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Frame3, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    form->resize(640, 520);
+
+    on_click(Command1, [this] { grey_degrees(); });
+    on_click(Command2, [this] { absolute_degrees(); });
+    on_click(Command3, [this] { relative_degrees(); });
+    on_click(Command4, [this] { synthetic_degrees(); });
+    on_click(Command5, [this] { reset(); });
+}
+
+void MnRelationWindow::activate() { show_notice(); }
+
+void MnRelationWindow::show_notice() {
+    dialogs().show_message(text::notice, std::string(text::notice_title));
+    set_focus(Text1);
+}
+
+bool MnRelationWindow::read_matrix() {
+    const double rows = val_number(dialogs().ask_text(text::rows_question));
+    if (rows == 0) return false;
+    if (const CountProblem problem = count_problem(rows); problem != CountProblem::none && problem != CountProblem::too_large) {
+        dialogs().show_message(count_problem_message(problem));
+        return false;
+    }
+    if (rows > largest_row_count) {
+        dialogs().show_message(text::too_many_rows);
+        return false;
+    }
+    n_ = static_cast<short>(whole_count(rows));
+
+    const double columns = val_number(dialogs().ask_text(text::columns_question));
+    if (columns == 0) return false;
+    if (const CountProblem problem = count_problem(columns); problem != CountProblem::none) {
+        dialogs().show_message(count_problem_message(problem));
+        return false;
+    }
+    m_ = columns;
+    if (static_cast<double>(n_) * m_ > largest_count) {
+        dialogs().show_message(text::too_many_values);
+        return false;
+    }
+    try {
+        A_ = Matrix(static_cast<std::size_t>(n_), count_size(m_));
+        row_reader(Text1->box_text(), A_);
+    } catch (const std::bad_alloc&) {
+        A_ = Matrix();
+        dialogs().show_message(text::too_many_values);
+        return false;
+    }
+    Text2->set_box_text("");
+    return true;
+}
+
+void MnRelationWindow::refuse(RelationRefusal refusal) {
+    switch (refusal) {
+    case RelationRefusal::zero_first_value: return;  // a row that begins with 0 stops silently
+    case RelationRefusal::bad_coefficient: return dialogs().show_message(text::bad_rho);
+    case RelationRefusal::out_of_range: return dialogs().show_message(text::out_of_range);
+    case RelationRefusal::none: return;
+    }
+}
+
+void MnRelationWindow::grey_degrees() {
+    if (!read_matrix()) return;
+    const RelationSpread spread = grey_relational_spread(A_);
+    if (spread.refusal != RelationRefusal::none) return refuse(spread.refusal);
+    if (spread.delta_max == 0) return Text2->set_box_text(relation_text::all_degrees_one);
+    std::string result = relation_text::coefficients_heading;
+    Text2->set_box_text(result);
+    const double rho = val_number(dialogs().ask_text(text::rho_question, text::coefficient_default));
+    const GreyRelation relation = grey_relational_degree(spread, rho);
+    if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
+    append_grey_relation_lines(result, relation);
+    Text2->set_box_text(result);
+}
+
+void MnRelationWindow::absolute_degrees() {
+    if (!read_matrix()) return;
+    const RowDegrees epsilon = grey::absolute_degrees(A_);
+    if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
+    std::string result = relation_text::absolute_heading;
+    append_degree_lines(result, epsilon.degree, true);
+    Text2->set_box_text(result);
+}
+
+void MnRelationWindow::relative_degrees() {
+    if (!read_matrix()) return;
+    const RowDegrees r = grey::relative_degrees(A_);
+    if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
+    std::string result = relation_text::relative_heading;
+    append_degree_lines(result, r.degree, true);
+    Text2->set_box_text(result);
+}
+
+void MnRelationWindow::synthetic_degrees() {
+    if (!read_matrix()) return;
+    const RowDegrees epsilon = grey::absolute_degrees(A_);
+    if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
+    const RowDegrees r = grey::relative_degrees(A_);
+    if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
+    std::string result = relation_text::synthetic_heading;
+    Text2->set_box_text(result);
+    const double theta = val_number(dialogs().ask_text(text::theta_question, text::coefficient_default));
+    append_degree_lines(result, grey::synthetic_degrees(epsilon.degree, r.degree, theta), false);
+    Text2->set_box_text(result);
+}
+
+void MnRelationWindow::reset() {
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    show_notice();
+}
+
+}  // namespace grey

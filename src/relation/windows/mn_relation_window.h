@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+
+#include "relation/relational_degree.h"
+#include "shell/series.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// mn_relation: the degrees of every typed row against the first, the characteristic
+// sequence; the sizes are asked at every computation.
+class MnRelationWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    explicit MnRelationWindow(WindowContext& context);
+
+    // The handlers, each one operation on the controls and the state.
+    void grey_degrees();
+    void absolute_degrees();
+    void relative_degrees();
+    void synthetic_degrees();
+    void reset();
+
+protected:
+    void create_controls(QWidget* form) override;
+    void activate() override;
+
+private:
+    void show_notice();
+    // Asks the sizes and reads Text1 into A_; false when the operation ends here.
+    bool read_matrix();
+    void refuse(RelationRefusal refusal);
+
+    // State for the whole run: the sizes and the matrix of the last computation.
+    short n_ = 0;
+    double m_ = 0;
+    Matrix A_;
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    MultiLineBox *Text1 = nullptr, *Text2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
+};
+
+}  // namespace grey
