@@ -1,7 +1,8 @@
+#include "decision/windows/dmbjc_window.h"
 #include "shell/windows/window_catalog.h"
 
 namespace grey {
 
-void register_decision_windows(WindowCatalog& catalog) { (void)catalog; }
+void register_decision_windows(WindowCatalog& catalog) { catalog.add<DmbjcWindow>(); }
 
 }  // namespace grey

@@ -1,0 +1,67 @@
+#include "decision/windows/dmbjc_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* caption = "单目标决策";
+constexpr const char* samples_frame = "效果样本值（n×m×s):";
+constexpr const char* consistent_frame = "一致效果测度矩阵：";
+constexpr const char* synthetic_frame = "综合效果测度矩阵";
+constexpr const char* optimal_frame = "最优局势";
+constexpr const char* decide_button = "单目标决策";
+}  // namespace text
+
+MultiLineBox* box_in_frame(QGroupBox* frame, const QString& name) {
+    auto* box = new MultiLineBox(frame, name);
+    (new QVBoxLayout(frame))->addWidget(box);
+    return box;
+}
+
+}  // namespace
+
+DmbjcWindow::DmbjcWindow(WindowContext& context)
+    : ModelWindow(context, "dmbjc", WindowFrame{.minimise_button = false, .centred = true}) {}
+
+void DmbjcWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text::caption));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    Frame1 = make_frame(form, "Frame1", text::samples_frame);
+    Text1 = box_in_frame(Frame1, "Text1");
+    Frame2 = make_frame(form, "Frame2", text::consistent_frame);
+    Text2 = box_in_frame(Frame2, "Text2");
+    Frame3 = make_frame(form, "Frame3", text::synthetic_frame);
+    Text3 = box_in_frame(Frame3, "Text3");
+    Frame4 = make_frame(form, "Frame4", text::optimal_frame);
+    Text4 = box_in_frame(Frame4, "Text4");
+    for (MultiLineBox* box : {Text2, Text3, Text4}) box->setFont(fixed);
+    Command2 = make_button(form, "Command2", text::decide_button);
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0, 2, 1);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Command2, 1, 1);
+    layout->addWidget(Frame3, 2, 0);
+    layout->addWidget(Frame4, 2, 1);
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(2, 1);
+    form->resize(640, 450);
+
+    on_click(Command2, [this] { decide(); });
+}
+
+void DmbjcWindow::activate() { decision_count_dialogue(state_.counts, dialogs()); }
+
+void DmbjcWindow::decide() {
+    situation_decision(state_, Text1->box_text(), dialogs(),
+                       {[this](const std::string& t) { Text2->set_box_text(t); },
+                        [this](const std::string& t) { Text3->set_box_text(t); },
+                        [this](const std::string& t) { Text4->set_box_text(t); }});
+}
+
+}  // namespace grey

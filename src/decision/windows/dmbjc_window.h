@@ -1,0 +1,31 @@
+#pragma once
+
+#include "decision/decision_run.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// dmbjc: single-objective situation decision on typed effect samples.
+class DmbjcWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    explicit DmbjcWindow(WindowContext& context);
+
+    void decide();
+
+protected:
+    void create_controls(QWidget* form) override;
+    void activate() override;
+
+private:
+    // State for the whole run.
+    DecisionState state_;
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
+    MultiLineBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+
+}  // namespace grey
