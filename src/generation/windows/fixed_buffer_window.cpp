@@ -1,0 +1,78 @@
+#include "generation/windows/fixed_buffer_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "generation/generated_series.h"
+#include "generation/mean_generation_dialogue.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+
+namespace grey {
+
+const FixedBufferLayout four_buffer_layout = {
+    "four_buffer", "四数据序列生成", 4, "紧邻均值",
+    {"Text1", "Text2", "Text3", "Text4"}, {"Text6", "Text7", "Text8", "Text9"}};
+const FixedBufferLayout five_buffer_layout = {
+    "five_buffer", "五数据序列生成", 5, "均值生成",
+    {"Text1", "Text2", "Text3", "Text4", "Text5"}, {"Text6", "Text7", "Text8", "Text9", "Text10"}};
+const FixedBufferLayout six_buffer_layout = {
+    "six_buffer", "六数据序列生成", 6, "均值生成",
+    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text10"}, {"Text6", "Text7", "Text8", "Text9", "Text11", "Text12"}};
+
+FixedBufferWindow::FixedBufferWindow(WindowContext& context, const FixedBufferLayout& layout)
+    : ModelWindow(context, layout.name), layout_(layout) {}
+
+void FixedBufferWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(layout_.caption));
+    inputs_.clear();
+    outputs_.clear();
+
+    // Every box starts with its design-time text, its own name; Load empties them.
+    Frame1 = make_frame(form, "Frame1", generation_text::original_frame);
+    auto* input_row = new QHBoxLayout(Frame1);
+    Frame3 = make_frame(form, "Frame3", generation_text::generated_frame);
+    auto* output_row = new QHBoxLayout(Frame3);
+    for (std::size_t i = 0; i < layout_.size; ++i) {
+        inputs_.push_back(new TextBox(Frame1, layout_.inputs[i], layout_.inputs[i]));
+        input_row->addWidget(inputs_.back());
+        outputs_.push_back(new TextBox(Frame3, layout_.outputs[i], layout_.outputs[i]));
+        output_row->addWidget(outputs_.back());
+    }
+
+    Frame2 = make_frame(form, "Frame2", generation_text::operator_frame);
+    options_ = make_operator_options(Frame2, layout_.mean_caption);
+
+    auto* layout = new QVBoxLayout(form);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    layout->addWidget(Frame3);
+
+    for (std::size_t i = 0; i + 1 < inputs_.size(); ++i) enter_moves_focus(inputs_[i], inputs_[i + 1]);
+    for (std::size_t k = 0; k < options_.size(); ++k) {
+        const GenerationOperator op = generation_text::operator_options[k].op;
+        on_click(options_[k], [this, op] { generate(op); });
+    }
+}
+
+void FixedBufferWindow::load() {
+    for (TextBox* box : inputs_) box->set_box_text("");
+    for (TextBox* box : outputs_) box->set_box_text("");
+}
+
+void FixedBufferWindow::generate(GenerationOperator op) {
+    const std::size_t n = layout_.size;
+    Series x = empty_series(n);
+    for (std::size_t i = 1; i <= n; ++i) x[i] = val_number(inputs_[i - 1]->box_text());
+
+    MeanGenerationParameters mean;
+    if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());
+
+    const GeneratedSeries run = generate_series(op, x, n, mean);
+    if (run.direction_refused) dialogs().show_message(mean_direction_question);
+    if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
+    for (std::size_t i = 1; i <= n; ++i) outputs_[i - 1]->set_box_text(number_text(round6(run.y[i])));
+}
+
+}  // namespace grey

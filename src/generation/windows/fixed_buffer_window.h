@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "generation/generation_operators.h"
+#include "generation/windows/generation_texts.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// What tells four_buffer, five_buffer and six_buffer apart.
+struct FixedBufferLayout {
+    const char* name;
+    const char* caption;
+    std::size_t size;            // N
+    const char* mean_caption;    // the caption of Option3
+    std::array<const char*, 6> inputs;   // x(1) ... x(N), left to right
+    std::array<const char*, 6> outputs;  // y(1) ... y(N), left to right
+};
+
+extern const FixedBufferLayout four_buffer_layout;
+extern const FixedBufferLayout five_buffer_layout;
+extern const FixedBufferLayout six_buffer_layout;
+
+// The generation operators on N values typed into N boxes, shown in N boxes.
+class FixedBufferWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    FixedBufferWindow(WindowContext& context, const FixedBufferLayout& layout);
+
+    // The Click of an option button: read the input boxes, generate with `op`, show.
+    void generate(GenerationOperator op);
+
+protected:
+    void create_controls(QWidget* form) override;
+    void load() override;
+
+private:
+    const FixedBufferLayout& layout_;
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    std::vector<TextBox*> inputs_, outputs_;
+    OperatorOptions options_{};
+};
+
+}  // namespace grey

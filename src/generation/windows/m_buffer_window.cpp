@@ -1,0 +1,86 @@
+#include "generation/windows/m_buffer_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <new>
+
+#include "generation/generated_series.h"
+#include "generation/mean_generation_dialogue.h"
+#include "generation/windows/generation_progress.h"
+#include "prediction/result_texts.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* caption = "多数据序列生成";
+}  // namespace text
+
+}  // namespace
+
+MBufferWindow::MBufferWindow(WindowContext& context) : ModelWindow(context, "m_buffer") {}
+
+void MBufferWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text::caption));
+
+    Frame1 = make_frame(form, "Frame1", generation_text::original_frame);
+    Text1 = new MultiLineBox(Frame1, "Text1");
+    (new QVBoxLayout(Frame1))->addWidget(Text1);
+
+    Frame2 = make_frame(form, "Frame2", generation_text::operator_frame);
+    options_ = make_operator_options(Frame2, generation_text::operator_options[2].caption);
+
+    Frame3 = make_frame(form, "Frame3", generation_text::generated_frame);
+    Text2 = new MultiLineBox(Frame3, "Text2");
+    (new QVBoxLayout(Frame3))->addWidget(Text2);
+
+    auto* layout = new QHBoxLayout(form);
+    layout->addWidget(Frame1, 2);
+    layout->addWidget(Frame2, 1);
+    layout->addWidget(Frame3, 2);
+    form->resize(620, 420);
+
+    for (std::size_t k = 0; k < options_.size(); ++k) {
+        const GenerationOperator op = generation_text::operator_options[k].op;
+        on_click(options_[k], [this, op] { generate(op); });
+    }
+}
+
+void MBufferWindow::load() {
+    Text1->set_box_text("");
+    for (QRadioButton* option : options_) clear_option(option);
+}
+
+void MBufferWindow::activate() {
+    series_count_prompt(SeriesWindow::m_buffer, CountPromptCall::activate, series_, dialogs(),
+                        [this] { focus_data_box(); });
+}
+
+void MBufferWindow::generate(GenerationOperator op) {
+    series_reader(SeriesWindow::m_buffer, series_, Text1->box_text(), dialogs(), [this] { focus_data_box(); });
+    if (series_.n == 0) return;
+    const std::size_t n = count_size(series_.n);
+
+    MeanGenerationParameters mean;
+    if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());
+
+    GeneratedSeries run;
+    WorkWatch watch;
+    const std::uint64_t work = op == GenerationOperator::weakening ? weakening_terms(n) : n;
+    std::string lines;
+    try {
+        const bool finished =
+            run_with_progress(form(), watch, work, [&] { run = generate_series(op, series_.x, n, mean, &watch); });
+        if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
+        if (run.direction_refused) dialogs().show_message(mean_direction_question);
+        if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
+        round_as_computed(op, run.y, n);
+        lines = series_lines_text(run.y, n);
+    } catch (const std::bad_alloc&) {
+        return dialogs().show_message(count_problem_message(CountProblem::too_large));
+    }
+    Text2->set_box_text(lines);
+}
+
+}  // namespace grey

@@ -1,0 +1,36 @@
+#pragma once
+#include "generation/generation_operators.h"
+#include "generation/windows/generation_texts.h"
+#include "shell/series_reader.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// m_buffer: the generation operators on a series of any length typed one value per line.
+class MBufferWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    explicit MBufferWindow(WindowContext& context);
+
+    // The Click of an option button: read Text1, generate with `op`, show in Text2.
+    void generate(GenerationOperator op);
+
+protected:
+    void create_controls(QWidget* form) override;
+    void load() override;
+    void activate() override;
+
+private:
+    void focus_data_box() { set_focus(Text1); }
+
+    // State for the whole run.
+    SeriesState series_;
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    MultiLineBox *Text1 = nullptr, *Text2 = nullptr;
+    OperatorOptions options_{};
+};
+
+}  // namespace grey
