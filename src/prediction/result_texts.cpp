@@ -24,6 +24,24 @@ std::string fit_rows_text(const Series& simulated, const Series& residual, const
     return text;
 }
 
+RowList fit_rows(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
+    RowList rows;
+    if (n < 2) return rows;
+    rows.reserve(n - 1, (n - 1) * 64);
+    for (std::size_t k = 2; k <= n; ++k) {
+        std::string& text = rows.text();
+        append_signed_number_text(text, static_cast<double>(k));
+        text += gap;
+        append_signed_number_text(text, simulated[k]);
+        text += gap;
+        append_signed_number_text(text, residual[k]);
+        text += gap;
+        append_signed_number_text(text, relative_error[k]);
+        rows.end_row();
+    }
+    return rows;
+}
+
 RowList forecast_rows(const Series& values, std::size_t first, std::size_t last) {
     RowList rows;
     if (last < first) return rows;

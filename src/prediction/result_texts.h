@@ -12,6 +12,9 @@ namespace grey {
 // S(relative error), carriage return and line feed.
 std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n);
 
+// The same lines as rows of a list box, without the line ends.
+RowList fit_rows(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n);
+
 // The forecast rows for k = first..last: S(k), four blanks, S(value), four blanks.
 RowList forecast_rows(const Series& values, std::size_t first, std::size_t last);
 

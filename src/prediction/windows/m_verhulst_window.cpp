@@ -1,0 +1,197 @@
+#include "prediction/windows/m_verhulst_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <new>
+
+#include "prediction/result_texts.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+#include "shell/whole_count.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* caption = "m个数据verhulst";
+constexpr const char* zero_data = "GM序列预测模型不能处理原始序列中含0的数据！";
+constexpr const char* singular = "不能应用GM建模！";
+constexpr const char* zero_a = "a=0,该模型不适宜用Verhulst模型！";
+constexpr const char* model_first = "请首先建立数学模型！";
+constexpr const char* steps_question = "请输入要进行几步预测：";
+// Two data give a single equation for two parameters.
+constexpr const char* too_few = "应用Verhulst模型必须有3个以上的数据！";
+// A pole of the curve at a whole k, an overflowing exponential or a tiny a.
+constexpr const char* curve_overflow = "Verhulst模型曲线在计算范围内溢出或无定义，不能计算！";
+}  // namespace text
+
+}  // namespace
+
+MVerhulstWindow::MVerhulstWindow(WindowContext& context) : ModelWindow(context, "m_verhulst") {}
+
+void MVerhulstWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text::caption));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    Frame1 = make_frame(form, "Frame1", "原始序列：");
+    Text3 = new MultiLineBox(Frame1, "Text3");
+    (new QVBoxLayout(Frame1))->addWidget(Text3);
+    Text3->setMinimumWidth(140);
+
+    Frame2 = make_frame(form, "Frame2", "a、b");
+    Text1 = new TextBox(Frame2, "Text1");
+    Text2 = new TextBox(Frame2, "Text2");
+    auto* parameters = new QGridLayout(Frame2);
+    parameters->addWidget(make_label(Frame2, "LabelA", "a"), 0, 0);
+    parameters->addWidget(Text1, 0, 1);
+    parameters->addWidget(make_label(Frame2, "LabelB", "b"), 1, 0);
+    parameters->addWidget(Text2, 1, 1);
+
+    Frame3 = make_frame(form, "Frame3", "模拟值、残差和相对误差");
+    List2 = new ListBox(Frame3, "List2", true);
+    List2->setFont(fixed);
+    (new QVBoxLayout(Frame3))->addWidget(List2);
+
+    Frame4 = make_frame(form, "Frame4", "平均相对误差及时间响应函数");
+    Label2 = make_label(Frame4, "Label2", "Label2");
+    Label3 = make_label(Frame4, "Label3", "Label3");
+    Label3->setWordWrap(true);
+    auto* labels = new QVBoxLayout(Frame4);
+    labels->addWidget(Label2);
+    labels->addWidget(Label3);
+
+    Frame5 = make_frame(form, "Frame5", "第1,2，3，4，5......步预测值");
+    List3 = new ListBox(Frame5, "List3");
+    List3->setFont(fixed);
+    (new QVBoxLayout(Frame5))->addWidget(List3);
+
+    Command1 = make_button(form, "Command1", "计 算");
+    Command2 = make_button(form, "Command2", "新陈代谢");
+    Command3 = make_button(form, "Command3", "数据预测");
+    Command4 = make_button(form, "Command4", "重置");
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0, 4, 1);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Frame3, 1, 1);
+    layout->addWidget(Frame4, 2, 1);
+    layout->addWidget(Frame5, 0, 2, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {Command1, Command3, Command2, Command4}) buttons->addWidget(button);
+    layout->addLayout(buttons, 3, 1, 1, 2);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(2, 1);
+    form->resize(860, 520);
+
+    on_click(Command1, [this] { compute(); });
+    on_click(Command3, [this] { forecast(); });
+    on_click(Command2, [this] { metabolism(); });
+    on_click(Command4, [this] { reset(); });
+}
+
+void MVerhulstWindow::load() {
+    set_caption(Label3, "");
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    Text3->set_box_text("");
+    set_caption(Label2, "");
+}
+
+void MVerhulstWindow::activate() { count_prompt(CountPromptCall::activate); }
+
+void MVerhulstWindow::count_prompt(CountPromptCall call) {
+    series_count_prompt(SeriesWindow::m_verhulst, call, series_, dialogs(), [this] { set_focus(Text3); });
+}
+
+void MVerhulstWindow::compute() {
+    series_reader(SeriesWindow::m_verhulst, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
+    const Series& x = series_.x;
+    for (std::size_t k = 1; static_cast<double>(k) <= series_.n; ++k) {
+        if (!(x[k] > 0)) return dialogs().show_message(text::zero_data);
+    }
+    if (series_.n <= 0) return;
+    if (series_.n < 3) return dialogs().show_message(text::too_few);
+    const std::size_t n = count_size(series_.n);
+
+    const auto estimate = verhulst_estimate(x, n);
+    if (!estimate) return dialogs().show_message(text::singular);
+    const double a = estimate->a, b = estimate->b;
+    Text1->set_box_text(number_text(round6(a)));
+    Text2->set_box_text(number_text(round6(b)));
+    // The boxes now show a model that is refused: a forecast must not run on it.
+    parameters_.reset();
+    if (a == 0) return dialogs().show_message(text::zero_a);
+
+    try {
+        const VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
+        if (!verhulst_fit_finite(a, b, x[1], fit)) return dialogs().show_message(text::curve_overflow);
+        parameters_ = estimate;
+        set_caption(Label3, verhulst_response_text(a, b, x[1], VerhulstResponseKind::multi_data));
+        first_forecast_ = fit.value[n + 1];
+        List2->set_rows(fit_rows(fit.value, fit.residual, fit.relative_error, n));
+        set_caption(Label2, number_text(round6(fit.mean_relative_error)));
+    } catch (const std::bad_alloc&) {
+        dialogs().show_message(count_problem_message(CountProblem::too_large));
+    }
+}
+
+void MVerhulstWindow::forecast() {
+    // Without a shown model (hand-typed Text1, or the count withdrawn since) nothing can be forecast.
+    if (Text1->box_text().empty() || !parameters_ || series_.n <= 0) return dialogs().show_message(text::model_first);
+    const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
+    if (h == 0) return;
+    if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
+        return dialogs().show_message(step_problem_message(problem));
+    }
+    const std::size_t n = count_size(series_.n);
+    const std::size_t steps = count_size(h);
+    try {
+        const Series values = verhulst_values(parameters_->a, parameters_->b, series_.x[1], n + steps);
+        if (!verhulst_values_finite(values, 2, n + steps)) return dialogs().show_message(text::curve_overflow);
+        first_forecast_ = values[n + 1];
+        List3->set_rows(forecast_rows(values, n + 1, n + steps));
+    } catch (const std::bad_alloc&) {
+        return dialogs().show_message(step_problem_message(CountProblem::too_large));
+    }
+    set_focus(Command2);
+}
+
+void MVerhulstWindow::metabolism() {
+    Text3->set_box_text("");
+    Series& x = series_.x;
+    for (std::size_t i = 1; static_cast<double>(i + 1) <= series_.n; ++i) {
+        x[i] = x[i + 1];
+        if (x[i] == 0) return dialogs().show_message(text::zero_data);
+    }
+    if (series_.n <= 0) return dialogs().show_message(text::model_first);
+    const std::size_t n = count_size(series_.n);
+    x[n] = first_forecast_;
+    Text3->set_box_text(series_lines_text(x, n));
+    List2->clear_rows();
+    List3->clear_rows();
+    clear_model_texts();
+    set_focus(Command1);
+}
+
+void MVerhulstWindow::clear_model_texts() {
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    set_caption(Label2, "");
+    set_caption(Label3, "");
+}
+
+void MVerhulstWindow::reset() {
+    set_caption(Label3, "");
+    Text1->set_box_text("");
+    Text2->set_box_text("");
+    Text3->set_box_text("");
+    set_caption(Label2, "");
+    List2->clear_rows();
+    List3->clear_rows();
+    series_.n = 0;
+    count_prompt(CountPromptCall::reset_or_reader);
+}
+
+}  // namespace grey
