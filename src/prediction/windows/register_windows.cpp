@@ -1,3 +1,4 @@
+#include "prediction/windows/fixed_prediction_window.h"
 #include "prediction/windows/m_gm11_window.h"
 #include "prediction/windows/m_verhulst_window.h"
 #include "shell/windows/window_catalog.h"
@@ -6,6 +7,7 @@ namespace grey {
 
 void register_prediction_windows(WindowCatalog& catalog) {
     catalog.add<MGm11Window>();
+    register_fixed_gm11_windows(catalog);
     catalog.add<MVerhulstWindow>();
 }
 

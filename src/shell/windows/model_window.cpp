@@ -109,8 +109,13 @@ void ModelWindow::on_click(QAbstractButton* button, std::function<void()> handle
 }
 
 void ModelWindow::enter_moves_focus(QWidget* from, QWidget* to) {
-    auto* chain = form_->findChild<EnterFocusChain*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!chain) chain = new EnterFocusChain(form_);
+    // EnterFocusChain has no meta-object of its own, so it is found by name, not by type.
+    static const QString chain_name = QStringLiteral("EnterFocusChain");
+    auto* chain = static_cast<EnterFocusChain*>(form_->findChild<QObject*>(chain_name, Qt::FindDirectChildrenOnly));
+    if (!chain) {
+        chain = new EnterFocusChain(form_);
+        chain->setObjectName(chain_name);
+    }
     chain->add(from, to);
 }
 

@@ -1,0 +1,203 @@
+#include "prediction/windows/fixed_prediction_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+#include <string>
+
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+
+namespace grey {
+namespace {
+
+// Texts that every fixed prediction window shares.
+namespace text {
+constexpr const char* frame1 = "原始序列：";
+constexpr const char* frame3 = "模拟值、残差和相对误差";
+constexpr const char* command1 = "计 算";
+constexpr const char* command2 = "新陈代谢";
+constexpr const char* admission = "数据应为非负！！";
+constexpr const char* overflow = "计算结果超出数值范围，该序列不能建模预测！";
+constexpr const char* a = "a";
+constexpr const char* b = "b";
+constexpr const char* ratio = "b/a";
+}  // namespace text
+
+QString control_name(const char* prefix, std::size_t number) { return QString("%1%2").arg(prefix).arg(number); }
+
+// Every value the window would show is a number it can write.
+bool results_finite(const FixedPredictionResults& results, std::size_t N) {
+    for (std::size_t k = 2; k <= N + 5; ++k) {
+        if (!std::isfinite(results.simulated[k])) return false;
+    }
+    for (std::size_t k = 2; k <= N; ++k) {
+        if (!std::isfinite(results.residual[k]) || !std::isfinite(results.relative_error[k])) return false;
+    }
+    return std::isfinite(results.mean_relative_error);
+}
+
+std::string shown(double value) { return number_text(round6(value)); }
+
+}  // namespace
+
+FixedPredictionWindow::FixedPredictionWindow(WindowContext& context, FixedPredictionConfig config)
+    : ModelWindow(context, config.name, config.frame), config_(std::move(config)) {}
+
+void FixedPredictionWindow::create_controls(QWidget* form) {
+    const FixedPredictionControls& names = config_.controls;
+    const std::size_t N = config_.N;
+    form->setWindowTitle(qt(config_.texts.caption));
+
+    QGroupBox* Frame1 = make_frame(form, "Frame1", text::frame1);
+    auto* data_row = new QHBoxLayout(Frame1);
+    data_boxes_.clear();
+    for (std::size_t k = 1; k <= N; ++k) {
+        const QString name = control_name("Text", k);
+        auto* box = new TextBox(Frame1, name, utf8(name));
+        data_boxes_.push_back(box);
+        data_row->addWidget(box);
+    }
+
+    Command1 = make_button(form, "Command1", text::command1);
+    Command2 = make_button(form, "Command2", text::command2);
+
+    QGroupBox* Frame2 = make_frame(form, "Frame2", config_.texts.frame2);
+    a_box_ = new TextBox(Frame2, names.a_box, names.a_box);
+    b_box_ = new TextBox(Frame2, names.b_box, names.b_box);
+    ratio_box_ = new TextBox(Frame2, names.ratio_box, names.ratio_box);
+    auto* parameters = new QGridLayout(Frame2);
+    parameters->addWidget(make_label(Frame2, "CaptionA", text::a), 0, 0);
+    parameters->addWidget(a_box_, 0, 1);
+    parameters->addWidget(make_label(Frame2, "CaptionB", text::b), 1, 0);
+    parameters->addWidget(b_box_, 1, 1);
+    parameters->addWidget(make_label(Frame2, "CaptionRatio", text::ratio), 2, 0);
+    parameters->addWidget(ratio_box_, 2, 1);
+
+    QGroupBox* Frame3 = make_frame(form, "Frame3", text::frame3);
+    auto* rows = new QGridLayout(Frame3);
+    simulated_labels_.clear();
+    residual_labels_.clear();
+    relative_error_labels_.clear();
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        const int row = static_cast<int>(i);
+        rows->addWidget(make_label(Frame3, names.row_labels[i], std::to_string(i + 2)), row, 0);
+        simulated_labels_.push_back(make_label(Frame3, names.simulated_labels[i], names.simulated_labels[i]));
+        residual_labels_.push_back(make_label(Frame3, names.residual_labels[i], names.residual_labels[i]));
+        relative_error_labels_.push_back(make_label(Frame3, names.relative_error_labels[i], names.relative_error_labels[i]));
+        rows->addWidget(simulated_labels_.back(), row, 1);
+        rows->addWidget(residual_labels_.back(), row, 2);
+        rows->addWidget(relative_error_labels_.back(), row, 3);
+    }
+    rows->setColumnMinimumWidth(1, 110);
+    rows->setColumnMinimumWidth(2, 110);
+    rows->setColumnMinimumWidth(3, 110);
+
+    QGroupBox* Frame4 = make_frame(form, "Frame4", config_.texts.frame4);
+    mean_label_ = make_label(Frame4, names.mean_label, names.mean_label);
+    response_label_ = make_label(Frame4, names.response_label, names.response_label);
+    response_label_->setWordWrap(true);
+    auto* summary = new QVBoxLayout(Frame4);
+    summary->addWidget(mean_label_);
+    summary->addWidget(response_label_);
+
+    QGroupBox* Frame5 = make_frame(form, "Frame5", config_.texts.frame5);
+    auto* forecasts = new QHBoxLayout(Frame5);
+    for (std::size_t i = 0; i < forecast_boxes_.size(); ++i) {
+        forecast_boxes_[i] = new TextBox(Frame5, names.forecast_boxes[i], names.forecast_boxes[i]);
+        forecasts->addWidget(forecast_boxes_[i]);
+    }
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0, 1, 2);
+    layout->addWidget(Frame2, 1, 0);
+    layout->addWidget(Frame3, 1, 1);
+    layout->addWidget(Frame4, 2, 0, 1, 2);
+    layout->addWidget(Frame5, 3, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    if (config_.fixed_border) layout->setSizeConstraint(QLayout::SetFixedSize);
+    else form->resize(720, 460);
+
+    on_click(Command1, [this] { compute(); });
+    on_click(Command2, [this] { metabolism(); });
+    for (std::size_t k = 0; k + 1 < N; ++k) enter_moves_focus(data_boxes_[k], data_boxes_[k + 1]);
+    enter_moves_focus(data_boxes_[N - 1], Command1);
+    enter_moves_focus(Command1, Command2);
+    enter_moves_focus(Command2, Command1);
+}
+
+void FixedPredictionWindow::load() {
+    for (TextBox* box : data_boxes_) box->set_box_text("");
+    clear_outputs();
+}
+
+void FixedPredictionWindow::clear_outputs() {
+    a_box_->set_box_text("");
+    b_box_->set_box_text("");
+    ratio_box_->set_box_text("");
+    for (TextBox* box : forecast_boxes_) box->set_box_text("");
+    for (const auto* labels : {&simulated_labels_, &residual_labels_, &relative_error_labels_}) {
+        for (QLabel* label : *labels) set_caption(label, "");
+    }
+    set_caption(mean_label_, "");
+    set_caption(response_label_, "");
+}
+
+void FixedPredictionWindow::write_parameters(double a, double b) {
+    a_box_->set_box_text(shown(a));
+    b_box_->set_box_text(shown(b));
+}
+
+void FixedPredictionWindow::compute() {
+    const std::size_t N = config_.N;
+    const FixedPredictionModel& model = config_.model;
+    Series x = empty_series(N);
+    for (std::size_t k = 1; k <= N; ++k) x[k] = val_number(data_boxes_[k - 1]->box_text());
+    if (!model.admissible(x, N)) return dialogs().show_message(text::admission);
+
+    const auto estimate = model.estimate(x, N);
+    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) {
+        return dialogs().show_message(config_.texts.singular);
+    }
+    double a = estimate->a, b = estimate->b;
+    if (config_.round_parameters) {
+        a = round6(a);
+        b = round6(b);
+    }
+    if (config_.order == ParameterOrder::boxes_then_test) write_parameters(a, b);
+    const bool zero_a = config_.zero_a_test == ZeroATest::exact ? a == 0 : round6(a) == 0;
+    if (zero_a) return dialogs().show_message(config_.texts.zero_a);
+
+    const double ratio = b / a;
+    const auto results = model.results(a, b, x, N);
+    if (!results || !std::isfinite(ratio) || !results_finite(*results, N)) {
+        return dialogs().show_message(text::overflow);
+    }
+    if (config_.order == ParameterOrder::test_then_boxes) write_parameters(a, b);
+    ratio_box_->set_box_text(shown(ratio));
+    set_caption(response_label_, results->response_text);
+    for (std::size_t k = 2; k <= N; ++k) {
+        set_caption(simulated_labels_[k - 2], shown(results->simulated[k]));
+        set_caption(residual_labels_[k - 2], shown(results->residual[k]));
+        set_caption(relative_error_labels_[k - 2], shown(results->relative_error[k]));
+    }
+    for (std::size_t i = 0; i < forecast_boxes_.size(); ++i) {
+        forecast_boxes_[i]->set_box_text(shown(results->simulated[N + 1 + i]));
+    }
+    set_caption(mean_label_, shown(results->mean_relative_error));
+}
+
+void FixedPredictionWindow::metabolism() {
+    // The texts move as they stand, numbers or not.
+    for (std::size_t k = 0; k + 1 < data_boxes_.size(); ++k) data_boxes_[k]->set_box_text(data_boxes_[k + 1]->box_text());
+    data_boxes_.back()->set_box_text(forecast_boxes_[0]->box_text());
+    clear_outputs();
+}
+
+}  // namespace grey
