@@ -1,7 +1,8 @@
+#include "cluster/windows/dbcluster_window.h"
 #include "shell/windows/window_catalog.h"
 
 namespace grey {
 
-void register_cluster_windows(WindowCatalog& catalog) { (void)catalog; }
+void register_cluster_windows(WindowCatalog& catalog) { catalog.add<DbclusterWindow>(); }
 
 }  // namespace grey

@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+
+#include "cluster/clustering.h"
+#include "cluster/cluster_runs.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// dbcluster: fixed-weight, variable-weight and triangular grey clustering of objects
+// typed one per line, their indicators separated by commas.
+class DbclusterWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    explicit DbclusterWindow(WindowContext& context);
+
+    // The handlers of the three buttons.
+    void fixed_weight();
+    void variable_weight();
+    void triangular();
+
+protected:
+    void create_controls(QWidget* form) override;
+    void load() override;
+    void activate() override;
+
+private:
+    // Runs one method; writes the coefficient and conclusion texts when it completes.
+    void run(const std::function<std::optional<ClusterResult>()>& method);
+
+    // State for the whole run: the counts as typed.
+    ClusterCounts counts_;
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
+    MultiLineBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+};
+
+}  // namespace grey
