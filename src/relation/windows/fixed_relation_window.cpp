@@ -1,0 +1,179 @@
+#include "relation/windows/fixed_relation_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <string>
+
+#include "shell/number_text.h"
+#include "shell/val_number.h"
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* characteristic_frame = "系统特征序列：";
+constexpr const char* behaviour_frame = "系统行为序列：";
+constexpr const char* degree_frame = "关联度类";
+constexpr const char* last_degree_frame = "特征与某个行为序列的关联度";
+constexpr const char* absolute_option = "绝对关联度";
+constexpr const char* relative_option = "相对关联度";
+constexpr const char* synthetic_option = "综合关联度";
+constexpr const char* list_note = "系统特征序列与各个行为序列的各个关联度列在右边。";
+constexpr const char* absolute_prefix = "灰色绝对关联度是：";
+constexpr const char* relative_prefix = "灰色相对关联度是：";
+constexpr const char* theta_question = "请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：";
+constexpr const char* zero_first_value = "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！";
+constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
+}  // namespace text
+
+}  // namespace
+
+const FixedRelationLayout four_relation_layout = {
+    "four_relation", "四数据广义关联度", 4,
+    {"Text1", "Text2", "Text3", "Text4"},
+    {"Text5", "Text6", "Text7", "Text8"},
+    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+    "灰色综合关联度是：",
+};
+
+// The chain follows the box names, so the fifth characteristic box comes after the
+// fourth behaviour box.
+const FixedRelationLayout five_relation_layout = {
+    "five_relation", "五数据广义关联度", 5,
+    {"Text1", "Text2", "Text3", "Text4", "Text9"},
+    {"Text5", "Text6", "Text7", "Text8", "Text10"},
+    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
+    "综合关联度是：",
+};
+
+// The chain follows the positions: all characteristic boxes, then all behaviour boxes.
+const FixedRelationLayout six_relation_layout = {
+    "six_relation", "六数据广义关联度", 6,
+    {"Text1", "Text2", "Text3", "Text4", "Text9", "Text11"},
+    {"Text5", "Text6", "Text7", "Text8", "Text10", "Text12"},
+    {"Text1", "Text2", "Text3", "Text4", "Text9", "Text11", "Text5", "Text6", "Text7", "Text8", "Text10", "Text12"},
+    "综合关联度是：",
+};
+
+FixedRelationWindow::FixedRelationWindow(WindowContext& context, const FixedRelationLayout& layout)
+    : ModelWindow(context, layout.name), layout_(layout) {}
+
+void FixedRelationWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(layout_.caption));
+    const std::size_t N = layout_.N;
+
+    Frame1 = make_frame(form, "Frame1", text::characteristic_frame);
+    Frame2 = make_frame(form, "Frame2", text::behaviour_frame);
+    auto* characteristic_row = new QHBoxLayout(Frame1);
+    auto* behaviour_row = new QHBoxLayout(Frame2);
+    for (std::size_t k = 1; k <= N; ++k) {
+        const char* x0_name = layout_.characteristic_boxes[k - 1];
+        const char* x1_name = layout_.behaviour_boxes[k - 1];
+        characteristic_[k] = new TextBox(Frame1, x0_name, x0_name);
+        behaviour_[k] = new TextBox(Frame2, x1_name, x1_name);
+        characteristic_row->addWidget(characteristic_[k]);
+        behaviour_row->addWidget(behaviour_[k]);
+    }
+
+    Frame3 = make_frame(form, "Frame3", text::degree_frame);
+    Option2 = make_option(Frame3, "Option2", text::absolute_option);
+    Option3 = make_option(Frame3, "Option3", text::relative_option);
+    Option4 = make_option(Frame3, "Option4", text::synthetic_option);
+    auto* options = new QVBoxLayout(Frame3);
+    for (QRadioButton* option : {Option2, Option3, Option4}) options->addWidget(option);
+
+    Frame4 = make_frame(form, "Frame4", text::last_degree_frame);
+    Label2 = make_label(Frame4, "Label2", "");
+    (new QVBoxLayout(Frame4))->addWidget(Label2);
+
+    List1 = new ListBox(form, "List1");
+    Label1 = make_label(form, "Label1", text::list_note);
+    Label1->setStyleSheet("color: red;");
+    Label1->setWordWrap(true);
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0, 1, 2);
+    layout->addWidget(Frame2, 1, 0, 1, 2);
+    layout->addWidget(Frame3, 2, 0);
+    layout->addWidget(Frame4, 2, 1);
+    layout->addWidget(Label1, 3, 0, 1, 2);
+    layout->addWidget(List1, 0, 2, 4, 1);
+    layout->setColumnStretch(2, 1);
+    form->resize(760, 320);
+
+    // Enter moves along the chain; the last box of the chain has no handler.
+    auto box_named = [&](const char* name) -> QWidget* { return form->findChild<TextBox*>(name); };
+    for (std::size_t k = 0; k + 1 < 2 * N; ++k) {
+        enter_moves_focus(box_named(layout_.enter_chain[k]), box_named(layout_.enter_chain[k + 1]));
+    }
+
+    on_click(Option2, [this] { absolute(); });
+    on_click(Option3, [this] { relative(); });
+    on_click(Option4, [this] { synthetic(); });
+}
+
+void FixedRelationWindow::load() {
+    for (std::size_t k = 1; k <= layout_.N; ++k) {
+        characteristic_[k]->set_box_text("");
+        behaviour_[k]->set_box_text("");
+    }
+}
+
+void FixedRelationWindow::read_boxes(Series& x0, Series& x1) const {
+    x0 = empty_series(layout_.N);
+    x1 = empty_series(layout_.N);
+    for (std::size_t k = 1; k <= layout_.N; ++k) {
+        x0[k] = val_number(characteristic_[k]->box_text());
+        x1[k] = val_number(behaviour_[k]->box_text());
+    }
+}
+
+void FixedRelationWindow::show_degree(double degree, const char* prefix) {
+    set_caption(Label2, number_text(degree));
+    std::string item = prefix;
+    append_signed_number_text(item, degree);
+    item += "\r\n";
+    List1->add_row(item);
+}
+
+// The refused computation adds nothing; the window keeps the last degree and the history.
+void FixedRelationWindow::refuse(RelationRefusal refusal) {
+    if (refusal == RelationRefusal::zero_first_value) dialogs().show_message(text::zero_first_value);
+    else dialogs().show_message(text::out_of_range);
+}
+
+void FixedRelationWindow::absolute() {
+    Series x0, x1;
+    read_boxes(x0, x1);
+    const DegreeResult epsilon = absolute_degree(x0, x1, layout_.N);
+    if (epsilon.ok()) show_degree(epsilon.value, text::absolute_prefix);
+    else refuse(epsilon.refusal);
+    clear_option(Option2);
+}
+
+void FixedRelationWindow::relative() {
+    Series x0, x1;
+    read_boxes(x0, x1);
+    const DegreeResult r = relative_degree(x0, x1, layout_.N);
+    if (r.ok()) show_degree(r.value, text::relative_prefix);
+    else refuse(r.refusal);
+    clear_option(Option3);
+}
+
+void FixedRelationWindow::synthetic() {
+    Series x0, x1;
+    read_boxes(x0, x1);
+    const DegreeResult epsilon = absolute_degree(x0, x1, layout_.N);
+    read_boxes(x0, x1);
+    const DegreeResult r = relative_degree(x0, x1, layout_.N);
+    if (!epsilon.ok() || !r.ok()) {
+        refuse(!r.ok() && r.refusal == RelationRefusal::zero_first_value ? r.refusal : RelationRefusal::out_of_range);
+        return clear_option(Option4);
+    }
+    const double theta = val_number(dialogs().ask_text(text::theta_question));
+    show_degree(synthetic_degree(epsilon.value, r.value, theta), layout_.synthetic_prefix);
+    clear_option(Option4);
+}
+
+}  // namespace grey

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include "relation/relational_degree.h"
+#include "shell/series.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// What differs between four_relation, five_relation and six_relation.
+struct FixedRelationLayout {
+    const char* name;
+    const char* caption;
+    std::size_t N;
+    std::array<const char*, 6> characteristic_boxes;  // x0(1..N), left to right
+    std::array<const char*, 6> behaviour_boxes;       // x1(1..N), left to right
+    std::array<const char*, 12> enter_chain;          // 2N boxes; Enter moves along them
+    const char* synthetic_prefix;                     // of the synthetic degree's list item
+};
+
+extern const FixedRelationLayout four_relation_layout;
+extern const FixedRelationLayout five_relation_layout;
+extern const FixedRelationLayout six_relation_layout;
+
+// The absolute, relative and synthetic degrees of one behaviour sequence against a
+// characteristic sequence of N typed values, each added to the window's history.
+class FixedRelationWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    FixedRelationWindow(WindowContext& context, const FixedRelationLayout& layout);
+
+    // The handlers, each one operation on the controls.
+    void absolute();
+    void relative();
+    void synthetic();
+
+protected:
+    void create_controls(QWidget* form) override;
+    void load() override;
+
+private:
+    void read_boxes(Series& x0, Series& x1) const;
+    void show_degree(double degree, const char* prefix);
+    void refuse(RelationRefusal refusal);
+
+    const FixedRelationLayout& layout_;
+
+    // Controls of the open form; boxes 1..N at index 1..N.
+    std::array<TextBox*, 7> characteristic_{};
+    std::array<TextBox*, 7> behaviour_{};
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
+    QRadioButton *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    ListBox* List1 = nullptr;
+};
+
+}  // namespace grey
