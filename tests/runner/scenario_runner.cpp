@@ -147,6 +147,11 @@ private:
         const auto& a = step.arguments;
         if (a.empty()) return "the step needs an argument";
         const std::string& target = a[0].text;
+        if (step.verb == "menu" || step.verb == "key") {
+            // The user reaches the menu bar through the main window, which becomes active.
+            if (!program_->main_window().isVisible()) return "the main window is closed";
+            program_->lifecycle().window_activated(&program_->main_window());
+        }
         if (step.verb == "menu") {
             auto* action = program_->main_window().findChild<QAction*>(QString::fromStdString(target));
             if (!action) return "there is no menu item " + target;
