@@ -8,6 +8,7 @@ namespace grey {
 void register_prediction_windows(WindowCatalog& catalog) {
     catalog.add<MGm11Window>();
     register_fixed_gm11_windows(catalog);
+    register_fixed_dgm_windows(catalog);
     catalog.add<MVerhulstWindow>();
 }
 
