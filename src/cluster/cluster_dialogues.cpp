@@ -18,7 +18,6 @@ constexpr const char* notice_title = "请注意：";
 constexpr const char* notice =
     "在文本框中输入各对象的各个指标，行代表对象，列代表指标，输入时各数据以“，”分隔，每行均以回车结束！"
     "用户亦可以在“word”中输入数据，贴到数据文本框中。";
-constexpr const char* tables_too_large = "对象、指标和灰类个数太多，数据表过大，请重新输入！";
 
 constexpr const char* kind_question_1 = "请输入对第";
 constexpr const char* kind_question_2 = "个指标，第";
@@ -63,13 +62,6 @@ void refuse_counts(ClusterCounts& counts, Dialogs& dialogs, const std::string& m
 
 }  // namespace
 
-bool counts_too_large(const ClusterCounts& counts) {
-    const double n = counts.objects + 1, m = counts.indicators + 1, s = counts.classes + 1;
-    // samples, the function table (a kind and five slots of four points per pair),
-    // coefficients and the class decision
-    return n * m + 21 * m * s + n * s + 2 * n > largest_count;
-}
-
 void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs) {
     counts.objects = val_number(dialogs.ask_text(text::objects_question));
     if (counts.objects <= 0) return;
@@ -85,7 +77,7 @@ void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs) {
     if (const CountProblem problem = count_problem(counts.classes); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));
     }
-    if (counts_too_large(counts)) return refuse_counts(counts, dialogs, text::tables_too_large);
+    if (counts_too_large(counts)) return refuse_counts(counts, dialogs, tables_too_large_text);
     dialogs.show_message(text::notice, std::string(text::notice_title));
 }
 

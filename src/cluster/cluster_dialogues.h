@@ -28,7 +28,7 @@ Series ask_indicator_weights(std::size_t m, Dialogs& dialogs);
 // answer is empty, which abandons the run.
 std::optional<std::vector<TriangleRow>> ask_division_points(std::size_t n, std::size_t m, Dialogs& dialogs);
 
-// Counts whose tables would not fit in memory.
-bool counts_too_large(const ClusterCounts& counts);
+// The refusal of counts whose tables would not fit in memory.
+inline constexpr const char* tables_too_large_text = "对象、指标和灰类个数太多，数据表过大，请重新输入！";
 
 }  // namespace grey

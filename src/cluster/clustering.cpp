@@ -2,9 +2,24 @@
 
 #include <cmath>
 
+#include "shell/whole_count.h"
+
 namespace grey {
 
-bool counts_given(const ClusterCounts& counts) { return counts.objects > 0 && counts.indicators > 0; }
+bool counts_given(const ClusterCounts& counts) {
+    if (!(counts.objects > 0 && counts.indicators > 0)) return false;
+    for (const double count : {counts.objects, counts.indicators, counts.classes}) {
+        if (count_problem(count) != CountProblem::none) return false;
+    }
+    return !counts_too_large(counts);
+}
+
+bool counts_too_large(const ClusterCounts& counts) {
+    const double n = counts.objects + 1, m = counts.indicators + 1, s = counts.classes + 1;
+    // samples, the function table (a kind and five slots of four points per pair),
+    // coefficients and the class decision
+    return n * m + 21 * m * s + n * s + 2 * n > largest_count;
+}
 
 Coefficients fixed_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Series& weights) {
     const std::size_t n = samples.rows(), m = functions.indicators(), s = functions.classes();

@@ -15,8 +15,12 @@ struct ClusterCounts {
     double classes = 0;
 };
 
-// True when n and m are given (above 0), so that a clustering run can go ahead.
+// True when n and m are given (above 0) and every table of a run can be sized for
+// the counts, so that a clustering run can go ahead.
 bool counts_given(const ClusterCounts& counts);
+
+// Counts whose tables would not fit in memory.
+bool counts_too_large(const ClusterCounts& counts);
 
 // Clustering coefficients sigma(i, k) of objects i = 1..n and classes k = 1..s.
 using Coefficients = Matrix;

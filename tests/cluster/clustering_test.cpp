@@ -173,7 +173,9 @@ TEST(FixedWeightClustering, ReadsSamplesAndDecidesClasses) {
 }
 
 TEST(ClusteringRuns, WithoutCountsDoNothing) {
-    for (const ClusterCounts counts : {ClusterCounts{0, 0, 0}, ClusterCounts{2, 0, 2}, ClusterCounts{-2, 2, 2}}) {
+    // No counts, a negative one, and counts that no table can be sized for.
+    for (const ClusterCounts counts : {ClusterCounts{0, 0, 0}, ClusterCounts{2, 0, 2}, ClusterCounts{-2, 2, 2}, ClusterCounts{2, 2, -1},
+                                       ClusterCounts{2, 1.5, 2}, ClusterCounts{1e7, 1e7, 2}}) {
         ScriptedDialogs dialogs;
         EXPECT_FALSE(fixed_weight_clustering(counts, example_samples, dialogs));
         EXPECT_FALSE(variable_weight_clustering(counts, example_samples, dialogs));

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 #include <new>
+#include <stdexcept>
 
 #include "cluster/cluster_dialogues.h"
 #include "cluster/cluster_texts.h"
@@ -19,7 +20,6 @@ constexpr const char* triangular = "三角白化权聚类";
 constexpr const char* coefficients_frame = "灰色聚类系数矩阵：";
 constexpr const char* conclusion_frame = "聚类结论：";
 constexpr const char* out_of_range = "聚类系数超出了数的表示范围，请检查样本值、白化权函数和权重！";
-constexpr const char* out_of_memory = "对象、指标和灰类个数太多，数据表过大，请重新输入！";
 }  // namespace text
 
 // Twips of the window's design, at 15 twips a pixel.
@@ -93,7 +93,9 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
     try {
         result = method();
     } catch (const std::bad_alloc&) {
-        return dialogs().show_message(text::out_of_memory);
+        return dialogs().show_message(tables_too_large_text);
+    } catch (const std::length_error&) {
+        return dialogs().show_message(tables_too_large_text);
     }
     if (!result) return;
     // Sums beyond the range of a double would show no number: refuse them, keep the old texts.
