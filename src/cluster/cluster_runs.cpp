@@ -19,28 +19,40 @@ Matrix read_samples(const ClusterCounts& counts, std::string_view sample_text) {
     return samples;
 }
 
-}  // namespace
+struct TypedFunctions {
+    Matrix samples;
+    WhitenizationTable functions;
+};
 
-std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+// The first steps of the two methods with typed functions; nullopt without counts or
+// when the functions are abandoned.
+std::optional<TypedFunctions> samples_and_functions(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
     if (!counts_given(counts)) return std::nullopt;
-    const Matrix samples = read_samples(counts, sample_text);
-    const auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
+    Matrix samples = read_samples(counts, sample_text);
+    auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
     if (!functions) return std::nullopt;
-    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
-    Coefficients sigma = fixed_weight_coefficients(samples, *functions, weights);
+    return TypedFunctions{std::move(samples), std::move(*functions)};
+}
+
+ClusterResult decided(Coefficients sigma) {
     ClassDecision classes = assign_classes(sigma);
     return ClusterResult{std::move(sigma), std::move(classes)};
 }
 
+}  // namespace
+
+std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+    const auto typed = samples_and_functions(counts, sample_text, dialogs);
+    if (!typed) return std::nullopt;
+    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
+    return decided(fixed_weight_coefficients(typed->samples, typed->functions, weights));
+}
+
 std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
-    if (!counts_given(counts)) return std::nullopt;
-    const Matrix samples = read_samples(counts, sample_text);
-    const auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
-    if (!functions) return std::nullopt;
-    const ClassWeights weights = class_weights(*functions);
-    Coefficients sigma = variable_weight_coefficients(samples, *functions, weights.weights);
-    ClassDecision classes = assign_classes(sigma);
-    return ClusterResult{std::move(sigma), std::move(classes)};
+    const auto typed = samples_and_functions(counts, sample_text, dialogs);
+    if (!typed) return std::nullopt;
+    const ClassWeights weights = class_weights(typed->functions);
+    return decided(variable_weight_coefficients(typed->samples, typed->functions, weights.weights));
 }
 
 std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
@@ -58,9 +70,7 @@ std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::s
     const auto rows = ask_division_points(count_size(counts.objects), count_size(counts.indicators), dialogs);
     if (!rows) return std::nullopt;
     const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
-    Coefficients sigma = triangular_coefficients(samples, *rows, weights);
-    ClassDecision classes = assign_classes(sigma);
-    return ClusterResult{std::move(sigma), std::move(classes)};
+    return decided(triangular_coefficients(samples, *rows, weights));
 }
 
 }  // namespace grey

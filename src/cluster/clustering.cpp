@@ -21,19 +21,29 @@ bool counts_too_large(const ClusterCounts& counts) {
     return n * m + 21 * m * s + n * s + 2 * n > largest_count;
 }
 
-Coefficients fixed_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Series& weights) {
-    const std::size_t n = samples.rows(), m = functions.indicators(), s = functions.classes();
+namespace {
+
+// sigma(i, k) = the sum of term(i, j, k) over j = 1..m, from 0 in increasing j.
+template <class Term>
+Coefficients weighted_sums(std::size_t n, std::size_t m, std::size_t s, const Term& term) {
     Coefficients sigma(n, s);
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t k = 1; k <= s; ++k) {
             double sum = 0;
-            for (std::size_t j = 1; j <= m; ++j) {
-                if (const auto weight = f(functions, j, k, samples(i, j))) sum += weights[j] * *weight;
-            }
+            for (std::size_t j = 1; j <= m; ++j) sum += term(i, j, k);
             sigma(i, k) = sum;
         }
     }
     return sigma;
+}
+
+}  // namespace
+
+Coefficients fixed_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Series& weights) {
+    return weighted_sums(samples.rows(), functions.indicators(), functions.classes(), [&](std::size_t i, std::size_t j, std::size_t k) {
+        const auto weight = f(functions, j, k, samples(i, j));
+        return weight ? weights[j] * *weight : 0.0;
+    });
 }
 
 ClassWeights class_weights(const WhitenizationTable& functions) {
@@ -58,34 +68,18 @@ ClassWeights class_weights(const WhitenizationTable& functions) {
 }
 
 Coefficients variable_weight_coefficients(const Matrix& samples, const WhitenizationTable& functions, const Matrix& weights) {
-    const std::size_t n = samples.rows(), m = functions.indicators(), s = functions.classes();
-    Coefficients sigma(n, s);
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t k = 1; k <= s; ++k) {
-            double sum = 0;
-            for (std::size_t j = 1; j <= m; ++j) {
-                if (const auto weight = f(functions, j, k, samples(i, j))) sum += weights(j, k) * *weight;
-            }
-            sigma(i, k) = sum;
-        }
-    }
-    return sigma;
+    return weighted_sums(samples.rows(), functions.indicators(), functions.classes(), [&](std::size_t i, std::size_t j, std::size_t k) {
+        const auto weight = f(functions, j, k, samples(i, j));
+        return weight ? weights(j, k) * *weight : 0.0;
+    });
 }
 
 Coefficients triangular_coefficients(const Matrix& samples, const std::vector<TriangleRow>& rows, const Series& weights) {
     constexpr std::size_t s = 3;
-    const std::size_t n = samples.rows(), m = samples.columns();
-    Coefficients sigma(n, s);
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t k = 1; k <= s; ++k) {
-            double sum = 0;
-            for (std::size_t j = 1; j <= m; ++j) {
-                if (const auto weight = f1(rows[j], k, samples(i, j))) sum += weights[j] * *weight;
-            }
-            sigma(i, k) = sum;
-        }
-    }
-    return sigma;
+    return weighted_sums(samples.rows(), samples.columns(), s, [&](std::size_t i, std::size_t j, std::size_t k) {
+        const auto weight = f1(rows[j], k, samples(i, j));
+        return weight ? weights[j] * *weight : 0.0;
+    });
 }
 
 ClassDecision assign_classes(const Coefficients& coefficients) {
