@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "generation/generated_lines.h"
 #include "generation/generated_series.h"
 #include "generation/generation_operators.h"
 #include "generation/mean_generation_dialogue.h"
+#include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/scripted_dialogs.h"
 
@@ -165,6 +167,16 @@ TEST(GeneratedSeries, SumsBeyondTheRangeOfADoubleAreFound) {
     EXPECT_FALSE(within_range(run(Op::inverse_accumulating, series_of({-1e308, 1e308})), 2));
     EXPECT_FALSE(within_range(run(Op::mean, huge, {0.5, 0}), 3));
     EXPECT_TRUE(within_range(run(Op::strengthening, series_of({1e308, 1})), 2));
+}
+
+TEST(GeneratedLines, PiecesJoinInOrder) {
+    // Long enough to be written in several pieces; every line as one core writes it.
+    for (std::size_t n : {0u, 1u, 3u, 400'003u}) {
+        SCOPED_TRACE(n);
+        const Series y = rough_series(n, 11);
+        EXPECT_EQ(generated_lines_text(y, n), series_lines_text(y, n));
+    }
+    EXPECT_EQ(generated_lines_text(series_of({2.5, 0.5, -1.5}), 3), " 2.5\r\n .5\r\n-1.5\r\n");
 }
 
 ExpectedBox ask(std::string prompt, ExpectedBox::Answer answer, std::string text = "") {

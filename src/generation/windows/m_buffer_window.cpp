@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 #include <new>
 
+#include "generation/generated_lines.h"
 #include "generation/generated_series.h"
 #include "generation/mean_generation_dialogue.h"
 #include "generation/windows/generation_progress.h"
-#include "prediction/result_texts.h"
 #include "shell/whole_count.h"
 
 namespace grey {
@@ -76,7 +76,7 @@ void MBufferWindow::generate(GenerationOperator op) {
         if (run.direction_refused) dialogs().show_message(mean_direction_question);
         if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
         round_as_computed(op, run.y, n);
-        lines = series_lines_text(run.y, n);
+        lines = generated_lines_text(run.y, n);
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(count_problem_message(CountProblem::too_large));
     }
