@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+
+#include "prediction/dgm.h"
+#include "shell/series_reader.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// m_dgm: DGM on a series of any length typed one value per line.
+class MDgmWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    explicit MDgmWindow(WindowContext& context);
+
+    void compute();
+    void forecast();
+    void metabolism();
+    void reset();
+
+protected:
+    void create_controls(QWidget* form) override;
+    void load() override;
+    void activate() override;
+
+private:
+    void count_prompt(CountPromptCall call);
+
+    // State for the whole run.
+    SeriesState series_;
+    std::optional<DgmParameters> parameters_;
+    DgmFit fit_;
+    double first_forecast_ = 0;  // empty (0) until the first forecast
+
+    // Controls of the open form.
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
+    MultiLineBox* Text3 = nullptr;
+    TextBox *Text1 = nullptr, *Text2 = nullptr;
+    ListBox *List2 = nullptr, *List3 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+};
+
+}  // namespace grey
