@@ -24,6 +24,8 @@ constexpr const char* weight_question_end = "个目标的权重：";
 constexpr const char* zero_sample = "除数为零！，请重新考虑效果测度！";
 constexpr const char* zero_moderate_divisor = "除数为零！,请重新考虑效果测度！";
 constexpr const char* wrong_weights = "权重输入有误！";
+constexpr const char* measure_out_of_range = "效果测度超出数值范围，请重新考虑效果样本值！";
+constexpr const char* synthetic_out_of_range = "综合效果测度超出数值范围，请重新考虑权重！";
 constexpr const char* too_many_samples = "效果样本值太多（事件个数×对策个数×目标个数最多1000000个），请重新输入！";
 }  // namespace text
 
@@ -57,6 +59,10 @@ MeasuresEnd ask_and_compute_measures(DecisionTables& tables, Dialogs& dialogs) {
             dialogs.show_message(text::zero_moderate_divisor);
             return MeasuresEnd::ended;
         }
+        if (outcome == MeasureOutcome::out_of_range) {
+            dialogs.show_message(text::measure_out_of_range);
+            return MeasuresEnd::ended;
+        }
     }
     return MeasuresEnd::computed;
 }
@@ -82,7 +88,7 @@ void decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
     }
     if (!weights_sum_to_one(tables.objective_weights, s)) return dialogs.show_message(text::wrong_weights);
 
-    compute_synthetic_measures(tables);
+    if (!compute_synthetic_measures(tables)) return dialogs.show_message(text::synthetic_out_of_range);
     writers.synthetic(synthetic_measure_text(tables));
     find_optimal_situations(tables);
     writers.optimal(optimal_situation_text(tables));

@@ -55,7 +55,9 @@ MeasureOutcome upper_limit_measures(DecisionTables& tables, std::size_t k) {
     if (greatest == 0) return MeasureOutcome::zero_sample;
     for (std::size_t i = 1; i <= tables.sizes.n; ++i) {
         for (std::size_t j = 1; j <= tables.sizes.m; ++j) {
-            tables.consistent_measures(tables.row(i, k), j) = round6(tables.sample(i, j, k) / greatest);
+            const double r = round6(tables.sample(i, j, k) / greatest);
+            if (!std::isfinite(r)) return MeasureOutcome::out_of_range;
+            tables.consistent_measures(tables.row(i, k), j) = r;
         }
     }
     return MeasureOutcome::computed;
@@ -67,7 +69,9 @@ MeasureOutcome lower_limit_measures(DecisionTables& tables, std::size_t k) {
         for (std::size_t j = 1; j <= tables.sizes.m; ++j) {
             const double u = tables.sample(i, j, k);
             if (u == 0) return MeasureOutcome::zero_sample;
-            tables.consistent_measures(tables.row(i, k), j) = round6(least / u);
+            const double r = round6(least / u);
+            if (!std::isfinite(r)) return MeasureOutcome::out_of_range;
+            tables.consistent_measures(tables.row(i, k), j) = r;
         }
     }
     return MeasureOutcome::computed;
@@ -79,7 +83,10 @@ MeasureOutcome moderate_measures(DecisionTables& tables, std::size_t k, double m
         for (std::size_t j = 1; j <= tables.sizes.m; ++j) {
             const double divisor = u0 + std::fabs(tables.sample(i, j, k) - u0);
             if (divisor == 0) return MeasureOutcome::zero_moderate_divisor;
-            tables.consistent_measures(tables.row(i, k), j) = round6(u0 / divisor);
+            // |u - u0| may overflow, which leaves a measure of 0 (u0 over infinity).
+            const double r = round6(u0 / divisor);
+            if (!std::isfinite(r)) return MeasureOutcome::out_of_range;
+            tables.consistent_measures(tables.row(i, k), j) = r;
         }
     }
     return MeasureOutcome::computed;
@@ -91,16 +98,19 @@ bool weights_sum_to_one(const Series& weights, std::size_t s) {
     return sum == 1;
 }
 
-void compute_synthetic_measures(DecisionTables& tables) {
+bool compute_synthetic_measures(DecisionTables& tables) {
     const auto [n, m, s] = tables.sizes;
     tables.synthetic_measures = Matrix(n, m);
+    bool finite = true;
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {
             double sum = 0;
             for (std::size_t k = 1; k <= s; ++k) sum += tables.objective_weights[k] * tables.measure(i, j, k);
             tables.synthetic_measures(i, j) = sum;
+            finite = finite && std::isfinite(sum);
         }
     }
+    return finite;
 }
 
 void find_optimal_situations(DecisionTables& tables) {

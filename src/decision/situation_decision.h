@@ -59,6 +59,7 @@ enum class MeasureOutcome {
     computed,
     zero_sample,            // a divisor that is a sample (or the greatest sample) is 0
     zero_moderate_divisor,  // u0 + |u - u0| is 0
+    out_of_range,           // a measure beyond the range of a double
 };
 
 // The consistent measures of objective k, each rounded to 6 decimals. A refusal
@@ -70,8 +71,9 @@ MeasureOutcome moderate_measures(DecisionTables& tables, std::size_t k, double m
 // Whether the running sum of w(1..s), from 0 in increasing k, is exactly 1.
 bool weights_sum_to_one(const Series& weights, std::size_t s);
 
-// R_ij = sum over k of w_k * r_ij^(k), from 0 in increasing k.
-void compute_synthetic_measures(DecisionTables& tables);
+// R_ij = sum over k of w_k * r_ij^(k), from 0 in increasing k; false when one of
+// them is beyond the range of a double.
+bool compute_synthetic_measures(DecisionTables& tables);
 
 // For each event the countermeasure of greatest synthetic measure not below 0, the
 // later one on ties.

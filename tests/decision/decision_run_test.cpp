@@ -24,6 +24,7 @@ std::string weight_question(int k) { return "请输入第 " + std::to_string(k) 
 const std::string zero_sample = "除数为零！，请重新考虑效果测度！";
 const std::string zero_moderate_divisor = "除数为零！,请重新考虑效果测度！";
 const std::string wrong_weights = "权重输入有误！";
+const std::string measure_out_of_range = "效果测度超出数值范围，请重新考虑效果样本值！";
 
 // The three result boxes as the window holds them.
 struct Boxes {
@@ -113,6 +114,10 @@ TEST(DecisionRun, EarlyEndsLeaveTheTextsAsTheyWere) {
         {"moderate value cancelled over a zero sample",
          {{1, 1, 1}, "0", {ask(kind_question(1), "3"), cancel(moderate_question(1)), message(zero_moderate_divisor)}}},
         {"upper limit with greatest sample 0", {{1, 2, 1}, "0,-5", {ask(kind_question(1), "1"), message(zero_sample)}}},
+        {"lower-limit measure beyond a double",
+         {{1, 2, 1}, "-1e300,1e-10", {ask(kind_question(1), "2"), message(measure_out_of_range)}}},
+        {"upper-limit measure beyond a double",
+         {{1, 2, 1}, "1e-300,-1e300", {ask(kind_question(1), "1"), message(measure_out_of_range)}}},
         {"no events", {{0, 2, 1}, "1,2", {}}},
         {"no countermeasures", {{2, 0, 1}, "1,2", {}}},
         {"negative count", {{-1, 2, 1}, "1,2", {message("个数不能是负数，请重新输入！")}}},
@@ -146,6 +151,20 @@ TEST(DecisionRun, WeightsAreCheckedByTheirRunningSum) {
     EXPECT_EQ(boxes.consistent,
               "请输入第 1个目标的一致效果测度矩阵：\r\n 1\r\n请输入第 2个目标的一致效果测度矩阵：\r\n 1\r\n"
               "请输入第 3个目标的一致效果测度矩阵：\r\n 1\r\n");
+    EXPECT_EQ(boxes.synthetic, "old synthetic");
+    EXPECT_EQ(boxes.optimal, "old optimal");
+}
+
+TEST(DecisionRun, SyntheticMeasuresBeyondADoubleAreRefused) {
+    // 1e308 - 1e308 + 1 runs to exactly 1, but 1e308 * 1 + (-1e308) * (-1) overflows.
+    const Boxes boxes = run({{1, 2, 3},
+                             "1,1\r\n-1,1\r\n1,1",
+                             {ask(kind_question(1), "1"), ask(kind_question(2), "1"), ask(kind_question(3), "1"),
+                              ask(weight_question(1), "1e308"), ask(weight_question(2), "-1e308"), ask(weight_question(3), "1"),
+                              message("综合效果测度超出数值范围，请重新考虑权重！")}});
+    EXPECT_EQ(boxes.consistent,
+              "请输入第 1个目标的一致效果测度矩阵：\r\n 1 1\r\n请输入第 2个目标的一致效果测度矩阵：\r\n-1 1\r\n"
+              "请输入第 3个目标的一致效果测度矩阵：\r\n 1 1\r\n");
     EXPECT_EQ(boxes.synthetic, "old synthetic");
     EXPECT_EQ(boxes.optimal, "old optimal");
 }

@@ -32,7 +32,7 @@ TEST(SituationDecision, WorkedExample) {
 
     tables.objective_weights = {0, 0.5, 0.5};
     ASSERT_TRUE(weights_sum_to_one(tables.objective_weights, 2));
-    compute_synthetic_measures(tables);
+    ASSERT_TRUE(compute_synthetic_measures(tables));
     EXPECT_EQ(tables.synthetic_measures(1, 1), 0.5);
     EXPECT_EQ(tables.synthetic_measures(1, 2), 1);
     find_optimal_situations(tables);
