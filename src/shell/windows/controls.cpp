@@ -19,6 +19,8 @@ MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QPlainTextEdi
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A million pasted lines must not be kept a second time for undo.
+    setUndoRedoEnabled(false);
 }
 
 std::string MultiLineBox::box_text() const {

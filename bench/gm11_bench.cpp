@@ -1,0 +1,76 @@
+// m_gm11 on long series: the text path of a computation (read the data box, fit, build
+// the result text) and of a forecast (fit h further steps, build the rows), beside the
+// from_chars/to_chars baseline of the same lines and as many formatted values.
+#include <sys/resource.h>
+
+#include <string>
+
+#include "baseline.h"
+#include "prediction/gm11.h"
+#include "prediction/result_texts.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/series_reader.h"
+
+namespace grey::bench {
+namespace {
+
+double peak_memory_mib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The results of one computation, as the window writes them.
+std::size_t compute_texts(const std::string& box_text, std::size_t n) {
+    Series x = empty_series(n);
+    read_series_lines(box_text, static_cast<double>(n), x, true);
+    if (!gm11_admissible(x, n)) return 0;
+    const auto p = gm11_estimate_matrix(x, n);
+    const std::string a_text = number_text(round6(p->a)), b_text = number_text(round6(p->b));
+    const std::string response = gm11_response_text(p->a, p->b, x[1]);
+    const Gm11Fit fit = gm11_evaluate_rounded(p->a, p->b, x, n, n);
+    const std::string rows = fit_rows_text(fit.simulated, fit.residual, fit.relative_error, n);
+    const std::string mean = number_text(round6(fit.mean_relative_error));
+    return a_text.size() + b_text.size() + response.size() + rows.size() + mean.size();
+}
+
+void BM_Baseline(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = series_box_text(n);
+    run_baseline(state, text, 4 * n);  // the four numbers of each result line
+}
+
+void BM_MGm11Compute(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = series_box_text(n);
+    for (auto _ : state) benchmark::DoNotOptimize(compute_texts(text, n));
+    state.counters["peak_MiB"] = peak_memory_mib();
+}
+
+void BM_MGm11Forecast(benchmark::State& state) {
+    const std::size_t n = 1000;
+    const auto h = static_cast<std::size_t>(state.range(0));
+    Series x = empty_series(n);
+    read_series_lines(series_box_text(n), static_cast<double>(n), x, true);
+    const auto p = gm11_estimate_matrix(x, n);
+    for (auto _ : state) {
+        const Gm11Fit fit = gm11_evaluate_rounded(p->a, p->b, x, n, n + h);
+        const RowList rows = forecast_rows(fit.simulated, n + 1, n + h);
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+}
+
+void BM_ForecastBaseline(benchmark::State& state) {
+    const auto h = static_cast<std::size_t>(state.range(0));
+    run_baseline(state, series_box_text(1000), 2 * h);  // k and the value of each row
+}
+
+BENCHMARK(BM_Baseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MGm11Compute)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForecastBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MGm11Forecast)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grey::bench
