@@ -24,7 +24,7 @@ constexpr const char* steps_question = "请输入要进行几步预测：";
 // Two data give a single equation for two parameters.
 constexpr const char* too_few = "应用Verhulst模型必须有3个以上的数据！";
 // A pole of the curve at a whole k, an overflowing exponential or a tiny a.
-constexpr const char* curve_overflow = "Verhulst模型曲线在计算范围内溢出或无定义，不能计算！";
+constexpr const char* curve_overflow = "计算结果超出数值范围，该序列不能建模预测！";
 }  // namespace text
 
 }  // namespace
