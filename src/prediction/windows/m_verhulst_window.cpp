@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <new>
+#include <utility>
 
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
@@ -127,10 +128,11 @@ void MVerhulstWindow::compute() {
     try {
         const VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
         if (!verhulst_fit_finite(a, b, x[1], fit)) return dialogs().show_message(text::curve_overflow);
+        RowList rows = fit_rows(fit.value, fit.residual, fit.relative_error, n);
         parameters_ = estimate;
         set_caption(Label3, verhulst_response_text(a, b, x[1], VerhulstResponseKind::multi_data));
         first_forecast_ = fit.value[n + 1];
-        List2->set_rows(fit_rows(fit.value, fit.residual, fit.relative_error, n));
+        List2->set_rows(std::move(rows));
         set_caption(Label2, number_text(round6(fit.mean_relative_error)));
     } catch (const std::bad_alloc&) {
         dialogs().show_message(count_problem_message(CountProblem::too_large));
