@@ -76,29 +76,28 @@ GreyRelation grey_relational_degree(const RelationSpread& spread, double rho) {
     return relation;
 }
 
-RowDegrees absolute_degrees(const Matrix& A) {
+namespace {
+
+// One degree of every row i = 2..n against row 1, stopping at the first refusal.
+RowDegrees row_degrees(const Matrix& A, DegreeResult (*degree_of)(Sequence, Sequence, std::size_t)) {
     const std::size_t n = A.rows(), m = A.columns();
     RowDegrees degrees{empty_series(n)};
     const Series characteristic = matrix_row(A, 1);
     for (std::size_t i = 2; i <= n; ++i) {
-        const DegreeResult result = absolute_degree(characteristic, matrix_row(A, i), m);
+        const DegreeResult result = degree_of(characteristic, matrix_row(A, i), m);
         if (!result.ok()) return {{}, result.refusal};
         degrees.degree[i] = result.value;
     }
     return degrees;
 }
 
+}  // namespace
+
+RowDegrees absolute_degrees(const Matrix& A) { return row_degrees(A, absolute_degree); }
+
 RowDegrees relative_degrees(const Matrix& A) {
     if (some_row_begins_with_zero(A)) return {{}, RelationRefusal::zero_first_value};
-    const std::size_t n = A.rows(), m = A.columns();
-    RowDegrees degrees{empty_series(n)};
-    const Series characteristic = matrix_row(A, 1);
-    for (std::size_t i = 2; i <= n; ++i) {
-        const DegreeResult result = relative_degree(characteristic, matrix_row(A, i), m);
-        if (!result.ok()) return {{}, result.refusal};
-        degrees.degree[i] = result.value;
-    }
-    return degrees;
+    return row_degrees(A, relative_degree);
 }
 
 Series synthetic_degrees(const Series& epsilon, const Series& r, double theta) {

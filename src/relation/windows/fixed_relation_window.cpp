@@ -143,23 +143,19 @@ void FixedRelationWindow::refuse(RelationRefusal refusal) {
     else dialogs().show_message(text::out_of_range);
 }
 
-void FixedRelationWindow::absolute() {
+void FixedRelationWindow::show_pair_degree(DegreeResult (*degree_of)(Sequence, Sequence, std::size_t), const char* prefix,
+                                           QRadioButton* option) {
     Series x0, x1;
     read_boxes(x0, x1);
-    const DegreeResult epsilon = absolute_degree(x0, x1, layout_.N);
-    if (epsilon.ok()) show_degree(epsilon.value, text::absolute_prefix);
-    else refuse(epsilon.refusal);
-    clear_option(Option2);
+    const DegreeResult degree = degree_of(x0, x1, layout_.N);
+    if (degree.ok()) show_degree(degree.value, prefix);
+    else refuse(degree.refusal);
+    clear_option(option);
 }
 
-void FixedRelationWindow::relative() {
-    Series x0, x1;
-    read_boxes(x0, x1);
-    const DegreeResult r = relative_degree(x0, x1, layout_.N);
-    if (r.ok()) show_degree(r.value, text::relative_prefix);
-    else refuse(r.refusal);
-    clear_option(Option3);
-}
+void FixedRelationWindow::absolute() { show_pair_degree(absolute_degree, text::absolute_prefix, Option2); }
+
+void FixedRelationWindow::relative() { show_pair_degree(relative_degree, text::relative_prefix, Option3); }
 
 void FixedRelationWindow::synthetic() {
     Series x0, x1;

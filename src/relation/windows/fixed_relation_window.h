@@ -44,6 +44,9 @@ private:
     void read_boxes(Series& x0, Series& x1) const;
     void show_degree(double degree, const char* prefix);
     void refuse(RelationRefusal refusal);
+    // Reads the boxes, computes one degree, shows it or refuses, and frees the option.
+    void show_pair_degree(DegreeResult (*degree_of)(Sequence, Sequence, std::size_t), const char* prefix,
+                          QRadioButton* option);
 
     const FixedRelationLayout& layout_;
 

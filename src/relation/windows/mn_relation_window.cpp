@@ -141,22 +141,19 @@ void MnRelationWindow::grey_degrees() {
     Text2->set_box_text(result);
 }
 
-void MnRelationWindow::absolute_degrees() {
-    if (!read_matrix()) return;
-    const RowDegrees epsilon = grey::absolute_degrees(A_);
-    if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
-    std::string result = relation_text::absolute_heading;
-    append_degree_lines(result, epsilon.degree, true);
+void MnRelationWindow::show_row_degrees(const char* heading, const RowDegrees& degrees) {
+    if (degrees.refusal != RelationRefusal::none) return refuse(degrees.refusal);
+    std::string result = heading;
+    append_degree_lines(result, degrees.degree, true);
     Text2->set_box_text(result);
 }
 
+void MnRelationWindow::absolute_degrees() {
+    if (read_matrix()) show_row_degrees(relation_text::absolute_heading, grey::absolute_degrees(A_));
+}
+
 void MnRelationWindow::relative_degrees() {
-    if (!read_matrix()) return;
-    const RowDegrees r = grey::relative_degrees(A_);
-    if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
-    std::string result = relation_text::relative_heading;
-    append_degree_lines(result, r.degree, true);
-    Text2->set_box_text(result);
+    if (read_matrix()) show_row_degrees(relation_text::relative_heading, grey::relative_degrees(A_));
 }
 
 void MnRelationWindow::synthetic_degrees() {

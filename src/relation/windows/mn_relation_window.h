@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "relation/relational_degree.h"
+#include "relation/grey_relation.h"
 #include "shell/series.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
@@ -31,6 +31,8 @@ private:
     // Asks the sizes and reads Text1 into A_; false when the operation ends here.
     bool read_matrix();
     void refuse(RelationRefusal refusal);
+    // Shows one rounded degree per factor row under its heading, or the refusal.
+    void show_row_degrees(const char* heading, const RowDegrees& degrees);
 
     // State for the whole run: the sizes and the matrix of the last computation.
     short n_ = 0;
