@@ -128,7 +128,8 @@ void MGm11Window::compute() {
 }
 
 void MGm11Window::forecast() {
-    if (Text1->box_text().empty() || !parameters_) return dialogs().show_message(text::compute_first);
+    // Without a count (cancelled on coming back) there is no series to continue.
+    if (Text1->box_text().empty() || !parameters_ || series_.n <= 0) return dialogs().show_message(text::compute_first);
     const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
     if (h == 0) return;
     if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
