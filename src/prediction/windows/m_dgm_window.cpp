@@ -1,13 +1,10 @@
 #include "prediction/windows/m_dgm_window.h"
 
-#include <QFontDatabase>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <cmath>
 #include <new>
 
 #include "prediction/result_texts.h"
+#include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/val_number.h"
@@ -42,57 +39,25 @@ MDgmWindow::MDgmWindow(WindowContext& context) : ModelWindow(context, "m_dgm") {
 
 void MDgmWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text::caption));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-
-    Frame1 = make_frame(form, "Frame1", text::frame1);
-    Text3 = new MultiLineBox(Frame1, "Text3");
-    Text3->setMinimumWidth(140);
-    (new QVBoxLayout(Frame1))->addWidget(Text3);
-
-    Frame2 = make_frame(form, "Frame2", text::frame2);
-    Text1 = new TextBox(Frame2, "Text1");
-    Text2 = new TextBox(Frame2, "Text2");
-    auto* parameters = new QGridLayout(Frame2);
-    parameters->addWidget(make_label(Frame2, "CaptionA", "a"), 0, 0);
-    parameters->addWidget(Text1, 0, 1);
-    parameters->addWidget(make_label(Frame2, "CaptionB", "b"), 1, 0);
-    parameters->addWidget(Text2, 1, 1);
-
-    Frame3 = make_frame(form, "Frame3", text::frame3);
-    List2 = new ListBox(Frame3, "List2", true);
-    List2->setFont(fixed);
-    (new QVBoxLayout(Frame3))->addWidget(List2);
-
-    Frame4 = make_frame(form, "Frame4", text::frame4);
-    Label2 = make_label(Frame4, "Label2", "Label2");
-    Label3 = make_label(Frame4, "Label3", "Label3");
-    Label3->setWordWrap(true);
-    auto* labels = new QVBoxLayout(Frame4);
-    labels->addWidget(Label2);
-    labels->addWidget(Label3);
-
-    Frame5 = make_frame(form, "Frame5", text::frame5);
-    List3 = new ListBox(Frame5, "List3");
-    List3->setFont(fixed);
-    (new QVBoxLayout(Frame5))->addWidget(List3);
-
+    Text3 = new MultiLineBox(form, "Text3");
+    Text1 = new TextBox(form, "Text1");
+    Text2 = new TextBox(form, "Text2");
+    List2 = new ListBox(form, "List2", true);
+    List2->setFont(result_font());
+    Label2 = make_label(form, "Label2", "Label2");
+    Label3 = make_label(form, "Label3", "Label3");
+    List3 = new ListBox(form, "List3");
+    List3->setFont(result_font());
+    Frame1 = frame_holding(form, "Frame1", text::frame1, Text3);
+    Frame2 = parameter_frame(form, text::frame2, Text1, Text2);
+    Frame3 = frame_holding(form, "Frame3", text::frame3, List2);
+    Frame4 = error_frame(form, text::frame4, Label2, Label3);
+    Frame5 = frame_holding(form, "Frame5", text::frame5, List3);
     Command1 = make_button(form, "Command1", text::command1);
     Command3 = make_button(form, "Command3", text::command3);
     Command2 = make_button(form, "Command2", text::command2);
     Command4 = make_button(form, "Command4", text::command4);
-
-    auto* layout = new QGridLayout(form);
-    layout->addWidget(Frame1, 0, 0, 4, 1);
-    layout->addWidget(Frame2, 0, 1);
-    layout->addWidget(Frame3, 1, 1);
-    layout->addWidget(Frame4, 2, 1);
-    layout->addWidget(Frame5, 0, 2, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Command1, Command3, Command2, Command4}) buttons->addWidget(button);
-    layout->addLayout(buttons, 3, 1, 1, 2);
-    layout->setColumnStretch(1, 2);
-    layout->setColumnStretch(2, 1);
-    form->resize(860, 520);
+    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5}, {Command1, Command3, Command2, Command4});
 
     on_click(Command1, [this] { compute(); });
     on_click(Command3, [this] { forecast(); });

@@ -1,12 +1,10 @@
 #include "prediction/windows/m_gm11_window.h"
 
-#include <QFontDatabase>
-#include <QGridLayout>
-#include <QVBoxLayout>
 #include <cmath>
 #include <new>
 
 #include "prediction/result_texts.h"
+#include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/val_number.h"
@@ -30,58 +28,25 @@ MGm11Window::MGm11Window(WindowContext& context) : ModelWindow(context, "m_gm11"
 
 void MGm11Window::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text::caption));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-
-    Frame1 = make_frame(form, "Frame1", "原始序列：");
-    Text4 = new MultiLineBox(Frame1, "Text4");
-    (new QVBoxLayout(Frame1))->addWidget(Text4);
-    Text4->setMinimumWidth(140);
-
+    Text4 = new MultiLineBox(form, "Text4");
+    Text1 = new TextBox(form, "Text1");
+    Text2 = new TextBox(form, "Text2");
+    Text3 = new MultiLineBox(form, "Text3");
+    Text3->setFont(result_font());
+    Label2 = make_label(form, "Label2", "Label2");
+    Label3 = make_label(form, "Label3", "Label3");
+    List3 = new ListBox(form, "List3");
+    List3->setFont(result_font());
+    Frame1 = frame_holding(form, "Frame1", "原始序列：", Text4);
+    Frame2 = parameter_frame(form, "a、b", Text1, Text2);
+    Frame3 = frame_holding(form, "Frame3", "模拟值、残差和相对误差", Text3);
+    Frame4 = error_frame(form, "平均相对误差和时间响应函数", Label2, Label3);
+    Frame5 = frame_holding(form, "Frame5", "第2，3，4，5，...步预测", List3);
     Command1 = make_button(form, "Command1", "建模计算");
     Command3 = make_button(form, "Command3", "预测");
     Command2 = make_button(form, "Command2", "新陈代谢");
     Command4 = make_button(form, "Command4", "重置");
-
-    Frame2 = make_frame(form, "Frame2", "a、b");
-    Text1 = new TextBox(Frame2, "Text1");
-    Text2 = new TextBox(Frame2, "Text2");
-    auto* parameters = new QGridLayout(Frame2);
-    parameters->addWidget(make_label(Frame2, "LabelA", "a"), 0, 0);
-    parameters->addWidget(Text1, 0, 1);
-    parameters->addWidget(make_label(Frame2, "LabelB", "b"), 1, 0);
-    parameters->addWidget(Text2, 1, 1);
-
-    Frame3 = make_frame(form, "Frame3", "模拟值、残差和相对误差");
-    Text3 = new MultiLineBox(Frame3, "Text3");
-    Text3->setFont(fixed);
-    Text3->setReadOnly(false);
-    (new QVBoxLayout(Frame3))->addWidget(Text3);
-
-    Frame4 = make_frame(form, "Frame4", "平均相对误差和时间响应函数");
-    Label2 = make_label(Frame4, "Label2", "Label2");
-    Label3 = make_label(Frame4, "Label3", "Label3");
-    Label3->setWordWrap(true);
-    auto* labels = new QVBoxLayout(Frame4);
-    labels->addWidget(Label2);
-    labels->addWidget(Label3);
-
-    Frame5 = make_frame(form, "Frame5", "第2，3，4，5，...步预测");
-    List3 = new ListBox(Frame5, "List3");
-    List3->setFont(fixed);
-    (new QVBoxLayout(Frame5))->addWidget(List3);
-
-    auto* layout = new QGridLayout(form);
-    layout->addWidget(Frame1, 0, 0, 4, 1);
-    layout->addWidget(Frame2, 0, 1);
-    layout->addWidget(Frame3, 1, 1);
-    layout->addWidget(Frame4, 2, 1);
-    layout->addWidget(Frame5, 0, 2, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Command1, Command3, Command2, Command4}) buttons->addWidget(button);
-    layout->addLayout(buttons, 3, 1, 1, 2);
-    layout->setColumnStretch(1, 2);
-    layout->setColumnStretch(2, 1);
-    form->resize(860, 520);
+    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5}, {Command1, Command3, Command2, Command4});
 
     on_click(Command1, [this] { compute(); });
     on_click(Command3, [this] { forecast(); });
