@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -106,16 +107,20 @@ bool MnRelationWindow::read_matrix() {
         dialogs().show_message(text::too_many_values);
         return false;
     }
-    try {
-        A_ = Matrix(static_cast<std::size_t>(n_), count_size(m_));
-        row_reader(Text1->box_text(), A_);
-    } catch (const std::bad_alloc&) {
-        A_ = Matrix();
-        dialogs().show_message(text::too_many_values);
-        return false;
-    }
+    A_ = Matrix(static_cast<std::size_t>(n_), count_size(m_));
+    row_reader(Text1->box_text(), A_);
     Text2->set_box_text("");
     return true;
+}
+
+void MnRelationWindow::guarded(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::bad_alloc&) {
+        // The matrix, its work values or the result text did not fit in memory.
+        A_ = Matrix();
+        dialogs().show_message(text::too_many_values);
+    }
 }
 
 void MnRelationWindow::refuse(RelationRefusal refusal) {
@@ -128,6 +133,10 @@ void MnRelationWindow::refuse(RelationRefusal refusal) {
 }
 
 void MnRelationWindow::grey_degrees() {
+    guarded([this] { compute_grey_degrees(); });
+}
+
+void MnRelationWindow::compute_grey_degrees() {
     if (!read_matrix()) return;
     const RelationSpread spread = grey_relational_spread(A_);
     if (spread.refusal != RelationRefusal::none) return refuse(spread.refusal);
@@ -149,14 +158,22 @@ void MnRelationWindow::show_row_degrees(const char* heading, const RowDegrees& d
 }
 
 void MnRelationWindow::absolute_degrees() {
-    if (read_matrix()) show_row_degrees(relation_text::absolute_heading, grey::absolute_degrees(A_));
+    guarded([this] {
+        if (read_matrix()) show_row_degrees(relation_text::absolute_heading, grey::absolute_degrees(A_));
+    });
 }
 
 void MnRelationWindow::relative_degrees() {
-    if (read_matrix()) show_row_degrees(relation_text::relative_heading, grey::relative_degrees(A_));
+    guarded([this] {
+        if (read_matrix()) show_row_degrees(relation_text::relative_heading, grey::relative_degrees(A_));
+    });
 }
 
 void MnRelationWindow::synthetic_degrees() {
+    guarded([this] { compute_synthetic_degrees(); });
+}
+
+void MnRelationWindow::compute_synthetic_degrees() {
     if (!read_matrix()) return;
     const RowDegrees epsilon = grey::absolute_degrees(A_);
     if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);

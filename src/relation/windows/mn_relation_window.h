@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <functional>
 
 #include "relation/grey_relation.h"
 #include "shell/series.h"
@@ -28,6 +28,10 @@ protected:
 
 private:
     void show_notice();
+    // Runs a computation; a matrix or text too large for memory is refused, not thrown.
+    void guarded(const std::function<void()>& operation);
+    void compute_grey_degrees();
+    void compute_synthetic_degrees();
     // Asks the sizes and reads Text1 into A_; false when the operation ends here.
     bool read_matrix();
     void refuse(RelationRefusal refusal);
