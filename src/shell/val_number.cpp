@@ -2,10 +2,22 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace grey {
 namespace {
+
+// The largest doubles show as "1.79769313486232E+308", which lies just beyond the
+// range of a double: such a text reads back as the largest double so that every shown
+// value reads back. Texts still further out (and those below the smallest double) read as 0.
+double largest_shown_value(const char* digits, std::size_t size, bool negative) {
+    long double wide = 0;
+    const auto [end, error] = std::from_chars(digits, digits + size, wide);
+    (void)end;
+    if (error != std::errc() || wide > 1.79769313486232e308L || wide < 1) return 0.0;
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+}
 
 // Walks a text while passing over the characters that the reading ignores.
 class FilteredCursor {
@@ -119,7 +131,7 @@ NumberRun read_number_run(std::string_view text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
-    if (error != std::errc()) return {0.0, end_of_run};  // beyond the range of a double
+    if (error != std::errc()) return {largest_shown_value(number.data(), number.size(), negative), end_of_run};
     return {negative ? -value : value, end_of_run};
 }
 

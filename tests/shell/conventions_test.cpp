@@ -87,6 +87,17 @@ TEST(NumberText, ReadsBackToTheSameValueAtFifteenDigits) {
     }
 }
 
+// The largest doubles show as a text just beyond the range of a double.
+TEST(NumberText, LargestDoublesReadBackAsTheLargestDouble) {
+    const double largest = std::numeric_limits<double>::max();
+    for (double v : {largest, -largest, std::nextafter(largest, 0.0)}) {
+        EXPECT_EQ(val_number(number_text(v)), std::copysign(largest, v)) << number_text(v);
+        EXPECT_EQ(val_number(signed_number_text(v)), std::copysign(largest, v)) << signed_number_text(v);
+    }
+    EXPECT_EQ(val_number("1.79769313486233E+308"), 0);
+    EXPECT_EQ(val_number("-1e309"), 0);
+}
+
 struct RoundCase {
     double value;
     int decimals;
