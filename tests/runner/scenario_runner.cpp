@@ -12,6 +12,7 @@
 #include "shell/scripted_dialogs.h"
 #include "shell/text_lines.h"
 #include "shell/val_number.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/program.h"
 
@@ -259,6 +260,7 @@ private:
             if (n < 1 || static_cast<std::size_t>(n) > list->row_count()) return "the list has " + std::to_string(list->row_count()) + " rows";
             return compare(a[2].text, list->row(static_cast<std::size_t>(n - 1)));
         }
+        if (step.verb.starts_with("expect-chart")) return check_chart(step, widget);
         std::string text;
         if (!control_text(widget, text)) return target + " shows no text";
         if (step.verb == "expect") {
@@ -282,6 +284,49 @@ private:
             const double shown = val_number(text);
             if (std::fabs(shown - value) <= tolerance) return "";
             return "expected " + a[1].text + " within " + a[2].text + ", the text " + escaped(text) + " reads as " + std::to_string(shown);
+        }
+        return "unknown step " + step.verb;
+    }
+
+    // The chart checks: legend texts, a series' point count, one point, the marked bars.
+    static Outcome check_chart(const Step& step, QWidget* widget) {
+        const auto& a = step.arguments;
+        auto* chart = qobject_cast<ChartPanel*>(widget);
+        if (!chart) return a[0].text + " is not a chart";
+        if (step.verb == "expect-chart-legend") {
+            if (a.size() != 2 || !a[1].quoted) return "expect-chart-legend needs a chart and a string";
+            std::string legend;
+            for (const std::string& entry : chart->legend()) legend += entry + "\n";
+            return compare(a[1].text, legend);
+        }
+        if (a.size() < 2 || !a[1].quoted) return step.verb + " needs a chart and a series name";
+        const auto points = chart->series_points(a[1].text);
+        if (step.verb == "expect-chart") {
+            long n = 0;
+            if (a.size() != 3 || !whole(a[2], n)) return "expect-chart needs a chart, a series name and a point count";
+            const long found = points ? static_cast<long>(points->size()) : 0;
+            if (found == n) return "";
+            return "expected " + std::to_string(n) + " points, found " + (points ? std::to_string(found) : std::string("no such series"));
+        }
+        if (!points) return "the chart has no series " + escaped(a[1].text);
+        if (step.verb == "expect-chart-point") {
+            long i = 0;
+            if (a.size() != 6 || !whole(a[2], i) || a[3].quoted || a[4].quoted || a[5].quoted) {
+                return "expect-chart-point needs a chart, a series name, a point number, x, y and a tolerance";
+            }
+            if (i < 1 || static_cast<std::size_t>(i) > points->size()) return "the series has " + std::to_string(points->size()) + " points";
+            const ChartPoint& p = (*points)[static_cast<std::size_t>(i - 1)];
+            const double x = std::strtod(a[3].text.c_str(), nullptr);
+            const double y = std::strtod(a[4].text.c_str(), nullptr);
+            const double tolerance = std::strtod(a[5].text.c_str(), nullptr);
+            if (p.x == x && std::fabs(p.y - y) <= tolerance) return "";
+            return "expected (" + a[3].text + ", " + a[4].text + "), found (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        }
+        if (step.verb == "expect-chart-marked") {
+            if (a.size() != 3 || !a[2].quoted) return "expect-chart-marked needs a chart, a set name and a string";
+            std::string marked;
+            for (std::size_t index : chart->marked_bars(a[1].text)) marked += (marked.empty() ? "" : " ") + std::to_string(index + 1);
+            return compare(a[2].text, marked);
         }
         return "unknown step " + step.verb;
     }

@@ -1,0 +1,75 @@
+#include "shell/chart_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grey {
+
+ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns) {
+    ChartPoints result;
+    const std::size_t n = values.size();
+    columns = std::max<std::size_t>(columns, 1);
+    auto add = [&](std::size_t i) { result.points.push_back({first_x + static_cast<double>(i), values[i]}); };
+
+    if (n <= 2 * columns) {
+        result.points.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (std::isfinite(values[i])) add(i);
+            else ++result.left_out;
+        }
+        return result;
+    }
+    result.points.reserve(2 * columns);
+    for (std::size_t column = 0; column < columns; ++column) {
+        // n * column stays far below the range of std::size_t for any series in memory.
+        const std::size_t begin = n / columns * column + n % columns * column / columns;
+        const std::size_t end = n / columns * (column + 1) + n % columns * (column + 1) / columns;
+        std::size_t low = end, high = end;
+        for (std::size_t i = begin; i < end; ++i) {
+            const double v = values[i];
+            if (!std::isfinite(v)) {
+                ++result.left_out;
+                continue;
+            }
+            if (low == end || v < values[low]) low = i;
+            if (high == end || v > values[high]) high = i;
+        }
+        if (low == end) continue;
+        add(std::min(low, high));
+        if (low != high) add(std::max(low, high));
+    }
+    return result;
+}
+
+ChartLine chart_line(std::string name, LineKind kind, const Series& series, std::size_t from, std::size_t to) {
+    ChartLine line{std::move(name), kind, static_cast<double>(from), {}};
+    if (from >= 1 && from <= to && to < series.size()) line.values = std::span<const double>(series).subspan(from, to - from + 1);
+    return line;
+}
+
+ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std::size_t)>& row_name,
+                      const std::function<std::string(std::size_t)>& column_name, const std::vector<std::size_t>& chosen) {
+    ChartBars bars;
+    const std::size_t rows = std::min(matrix.rows(), most_bar_groups);
+    const std::size_t columns = std::min(matrix.columns(), most_bars_in_group);
+    for (std::size_t i = 1; i <= rows; ++i) bars.categories.push_back(row_name(i));
+    for (std::size_t k = 1; k <= columns; ++k) {
+        ChartBarSet set{column_name(k), {}, {}};
+        for (std::size_t i = 1; i <= rows; ++i) {
+            set.values.push_back(matrix(i, k));
+            if (i < chosen.size() && chosen[i] == k) set.marked.push_back(i - 1);
+        }
+        bars.sets.push_back(std::move(set));
+    }
+    if (rows < matrix.rows() || columns < matrix.columns()) {
+        bars.note = "只画出前" + std::to_string(rows) + "组，每组前" + std::to_string(columns) + "个";
+    }
+    return bars;
+}
+
+std::string legend_text(const std::string& name, std::size_t left_out) {
+    if (left_out == 0) return name;
+    return name + "（" + std::to_string(left_out) + "个溢出值未画出）";
+}
+
+}  // namespace grey
