@@ -20,6 +20,10 @@ constexpr const char* triangular = "三角白化权聚类";
 constexpr const char* coefficients_frame = "灰色聚类系数矩阵：";
 constexpr const char* conclusion_frame = "聚类结论：";
 constexpr const char* out_of_range = "聚类系数超出了数的表示范围，请检查样本值、白化权函数和权重！";
+// The chart's groups (objects) and bars (classes).
+constexpr const char* chart_object = "对象";
+constexpr const char* chart_class_before = "第";
+constexpr const char* chart_class_after = "灰类";
 }  // namespace text
 
 // Twips of the window's design, at 15 twips a pixel.
@@ -32,7 +36,7 @@ DbclusterWindow::DbclusterWindow(WindowContext& context)
 
 void DbclusterWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text::caption));
-    form->setFixedSize(9885 / 15, 6720 / 15);
+    form->setFixedSize(9885 / 15 + 440, 6720 / 15);  // the chart to the right of the design
 
     Frame1 = make_frame(form, "Frame1", text::samples_frame);
     Frame1->setGeometry(twips(480, 240, 4695, 2055));
@@ -63,6 +67,9 @@ void DbclusterWindow::create_controls(QWidget* form) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
+
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    Chart->setGeometry(9885 / 15, 240 / 15, 420, 6135 / 15);
 
     on_click(Command1, [this] { fixed_weight(); });
     on_click(Command2, [this] { variable_weight(); });
@@ -102,6 +109,10 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
     if (!all_finite(result->coefficients)) return dialogs().show_message(text::out_of_range);
     Text2->set_box_text(coefficient_text(result->coefficients));
     Text3->set_box_text(conclusion_text(result->classes));
+    Chart->set_bars(matrix_bars(
+        result->coefficients, [](std::size_t i) { return text::chart_object + std::to_string(i); },
+        [](std::size_t k) { return text::chart_class_before + std::to_string(k) + text::chart_class_after; },
+        result->classes.class_of));
 }
 
 }  // namespace grey

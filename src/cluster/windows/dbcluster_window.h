@@ -3,6 +3,7 @@
 
 #include "cluster/clustering.h"
 #include "cluster/cluster_runs.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -36,6 +37,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
     MultiLineBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    ChartPanel* Chart = nullptr;  // the coefficients as bars, the class of each object marked
 };
 
 }  // namespace grey
