@@ -14,6 +14,9 @@ constexpr const char* consistent_frame = "一致效果测度矩阵：";
 constexpr const char* synthetic_frame = "综合效果测度矩阵";
 constexpr const char* optimal_frame = "最优局势";
 constexpr const char* decide_button = "单目标决策";
+// The chart's groups (events) and bars (countermeasures).
+constexpr const char* chart_event = "事件";
+constexpr const char* chart_countermeasure = "对策";
 }  // namespace text
 
 MultiLineBox* box_in_frame(QGroupBox* frame, const QString& name) {
@@ -48,9 +51,12 @@ void DmbjcWindow::create_controls(QWidget* form) {
     layout->addWidget(Command2, 1, 1);
     layout->addWidget(Frame3, 2, 0);
     layout->addWidget(Frame4, 2, 1);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    layout->addWidget(Chart, 0, 2, 3, 1);
+    layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);
     layout->setRowStretch(2, 1);
-    form->resize(640, 450);
+    form->resize(1000, 450);
 
     on_click(Command2, [this] { decide(); });
 }
@@ -61,7 +67,17 @@ void DmbjcWindow::decide() {
     situation_decision(state_, Text1->box_text(), dialogs(),
                        {[this](const std::string& t) { Text2->set_box_text(t); },
                         [this](const std::string& t) { Text3->set_box_text(t); },
-                        [this](const std::string& t) { Text4->set_box_text(t); }});
+                        [this](const std::string& t) {
+                            Text4->set_box_text(t);
+                            draw_chart();
+                        }});
+}
+
+void DmbjcWindow::draw_chart() {
+    const DecisionTables& tables = state_.tables;
+    Chart->set_bars(matrix_bars(
+        tables.synthetic_measures, [](std::size_t i) { return text::chart_event + std::to_string(i); },
+        [](std::size_t j) { return text::chart_countermeasure + std::to_string(j); }, tables.optimal_countermeasure));
 }
 
 }  // namespace grey

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decision/decision_run.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -19,6 +20,8 @@ protected:
     void activate() override;
 
 private:
+    void draw_chart();
+
     // State for the whole run.
     DecisionState state_;
 
@@ -26,6 +29,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
     MultiLineBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
     QPushButton* Command2 = nullptr;
+    ChartPanel* Chart = nullptr;  // the synthetic measures as bars, each event's best countermeasure marked
 };
 
 }  // namespace grey
