@@ -58,52 +58,51 @@ void BM_RelationReadBaseline(benchmark::State& state) {
     finish(state, rows);
 }
 
-void BM_RelationGreyDegree(benchmark::State& state) {
+// One button end to end: the rows read from the pasted text, then `result_text` of the matrix.
+template <class ResultText>
+void run_button(benchmark::State& state, ResultText result_text) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     const std::string text = matrix_text(rows, ",", "\r\n");
     for (auto _ : state) {
-        const grey::RelationSpread spread = grey::grey_relational_spread(read(text, rows));
-        std::string result = grey::relation_text::coefficients_heading;
-        grey::append_grey_relation_lines(result, grey::grey_relational_degree(spread, 0.5));
+        const std::string result = result_text(read(text, rows));
         benchmark::DoNotOptimize(result.data());
     }
     finish(state, rows);
+}
+
+void BM_RelationGreyDegree(benchmark::State& state) {
+    run_button(state, [](const grey::Matrix& A) {
+        const grey::RelationSpread spread = grey::grey_relational_spread(A);
+        std::string result = grey::relation_text::coefficients_heading;
+        grey::append_grey_relation_lines(result, grey::grey_relational_degree(spread, 0.5));
+        return result;
+    });
 }
 
 void BM_RelationAbsoluteDegree(benchmark::State& state) {
-    const auto rows = static_cast<std::size_t>(state.range(0));
-    const std::string text = matrix_text(rows, ",", "\r\n");
-    for (auto _ : state) {
+    run_button(state, [](const grey::Matrix& A) {
         std::string result = grey::relation_text::absolute_heading;
-        grey::append_degree_lines(result, grey::absolute_degrees(read(text, rows)).degree, true);
-        benchmark::DoNotOptimize(result.data());
-    }
-    finish(state, rows);
+        grey::append_degree_lines(result, grey::absolute_degrees(A).degree, true);
+        return result;
+    });
 }
 
 void BM_RelationRelativeDegree(benchmark::State& state) {
-    const auto rows = static_cast<std::size_t>(state.range(0));
-    const std::string text = matrix_text(rows, ",", "\r\n");
-    for (auto _ : state) {
+    run_button(state, [](const grey::Matrix& A) {
         std::string result = grey::relation_text::relative_heading;
-        grey::append_degree_lines(result, grey::relative_degrees(read(text, rows)).degree, true);
-        benchmark::DoNotOptimize(result.data());
-    }
-    finish(state, rows);
+        grey::append_degree_lines(result, grey::relative_degrees(A).degree, true);
+        return result;
+    });
 }
 
 void BM_RelationSyntheticDegree(benchmark::State& state) {
-    const auto rows = static_cast<std::size_t>(state.range(0));
-    const std::string text = matrix_text(rows, ",", "\r\n");
-    for (auto _ : state) {
-        const grey::Matrix A = read(text, rows);
+    run_button(state, [](const grey::Matrix& A) {
         const grey::RowDegrees epsilon = grey::absolute_degrees(A);
         const grey::RowDegrees r = grey::relative_degrees(A);
         std::string result = grey::relation_text::synthetic_heading;
         grey::append_degree_lines(result, grey::synthetic_degrees(epsilon.degree, r.degree, 0.5), false);
-        benchmark::DoNotOptimize(result.data());
-    }
-    finish(state, rows);
+        return result;
+    });
 }
 
 #define RELATION_SIZES Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
