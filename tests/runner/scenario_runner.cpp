@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QKeyEvent>
 #include <cmath>
 #include <memory>
@@ -338,6 +340,26 @@ private:
     bool ended_ = false;
 };
 
+// Names each chart on screen (its top-level X window and its place in it), then keeps
+// the windows open for a while so that a picture can be taken of them.
+void hold_for_pictures(std::ostream& out, double seconds) {
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (ChartPanel* chart : top->findChildren<ChartPanel*>()) {
+            if (!chart->isVisible()) continue;
+            const QPoint at = chart->mapTo(top, QPoint(0, 0));
+            out << "chart " << top->winId() << ' ' << at.x() << ' ' << at.y() << ' ' << chart->width() << ' ' << chart->height() << std::endl;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < seconds * 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
 }  // namespace
 
 bool run_scenario_file(const std::string& path, std::ostream& out) {
@@ -347,7 +369,9 @@ bool run_scenario_file(const std::string& path, std::ostream& out) {
         return false;
     }
     Player player(out, path);
-    return player.play(parsed.steps);
+    if (!player.play(parsed.steps)) return false;
+    if (const double seconds = qEnvironmentVariable("GREYLAB_SCENARIO_HOLD").toDouble(); seconds > 0) hold_for_pictures(out, seconds);
+    return true;
 }
 
 }  // namespace grey::scenario

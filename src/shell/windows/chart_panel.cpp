@@ -47,7 +47,8 @@ QXYSeries* new_line_series(LineKind kind, bool many_points) {
     case LineKind::simulated: {
         auto* line = new QLineSeries;
         QPen pen = line->pen();
-        pen.setStyle(Qt::DashLine);
+        // A dashed pen over thousands of reduced points paints very slowly: solid then.
+        if (!many_points) pen.setStyle(Qt::DashLine);
         pen.setWidth(2);
         line->setPen(pen);
         line->setPointsVisible(!many_points);
@@ -147,6 +148,7 @@ void ChartPanel::fit_axes() {
     x_axis->setRange(x_low, x_high);
     x_axis->setLabelFormat("%g");
     y_axis->setRange(y_low - pad, y_high + pad);
+    y_axis->applyNiceNumbers();
     y_axis->setLabelFormat("%g");
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
@@ -186,6 +188,7 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     auto* y_axis = new QValueAxis;
     if (low == high) high = 1;
     y_axis->setRange(low, high + (high - low) / 20);
+    y_axis->applyNiceNumbers();
     y_axis->setLabelFormat("%g");
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
