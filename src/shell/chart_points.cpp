@@ -47,6 +47,14 @@ ChartLine chart_line(std::string name, LineKind kind, const Series& series, std:
     return line;
 }
 
+std::vector<ChartLine> prediction_lines(const Series& actual, std::size_t n, const Series& simulated, std::size_t from,
+                                        std::size_t forecast_to) {
+    std::vector<ChartLine> lines{chart_line(chart_name::actual, LineKind::actual, actual, 1, n),
+                                 chart_line(chart_name::simulated, LineKind::simulated, simulated, from, n)};
+    if (forecast_to > n) lines.push_back(chart_line(chart_name::forecast, LineKind::forecast, simulated, n + 1, forecast_to));
+    return lines;
+}
+
 ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std::size_t)>& row_name,
                       const std::function<std::string(std::size_t)>& column_name, const std::vector<std::size_t>& chosen) {
     ChartBars bars;
@@ -64,6 +72,19 @@ ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std:
     if (rows < matrix.rows() || columns < matrix.columns()) {
         bars.note = "只画出前" + std::to_string(rows) + "组，每组前" + std::to_string(columns) + "个";
     }
+    return bars;
+}
+
+ChartBars series_bars(std::string set_name, std::span<const double> values, std::size_t first_number) {
+    ChartBars bars;
+    const std::size_t groups = std::min(values.size(), most_bar_groups);
+    ChartBarSet set{std::move(set_name), {}, {}};
+    for (std::size_t i = 0; i < groups; ++i) {
+        bars.categories.push_back(std::to_string(first_number + i));
+        set.values.push_back(values[i]);
+    }
+    bars.sets.push_back(std::move(set));
+    if (groups < values.size()) bars.note = "只画出前" + std::to_string(groups) + "组";
     return bars;
 }
 

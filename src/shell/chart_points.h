@@ -27,6 +27,14 @@ struct ChartPoints {
 // picture keeps every peak while the point count stays bounded by the chart's width.
 ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns);
 
+// Legend names the windows share.
+namespace chart_name {
+inline constexpr const char* actual = "原始序列";
+inline constexpr const char* simulated = "模拟值";
+inline constexpr const char* forecast = "预测值";
+inline constexpr const char* generated = "生成序列";
+}  // namespace chart_name
+
 // How a line is drawn; each kind has its own marker and appears once in the legend.
 enum class LineKind { actual, simulated, forecast, generated };
 
@@ -41,6 +49,11 @@ struct ChartLine {
 
 // The line of series[from..to] (1-based, inclusive), drawn at x = from ... to.
 ChartLine chart_line(std::string name, LineKind kind, const Series& series, std::size_t from, std::size_t to);
+
+// The lines of a prediction: the actual series x(1..n), the simulated values
+// simulated(from..n), and the forecasts simulated(n+1..forecast_to) when forecast_to > n.
+std::vector<ChartLine> prediction_lines(const Series& actual, std::size_t n, const Series& simulated, std::size_t from,
+                                        std::size_t forecast_to);
 
 // Grouped bars: one group a category, one bar of each set in every group. A marked bar
 // (the chosen class of an object, the best countermeasure) is drawn in the marked colour.
@@ -65,6 +78,10 @@ inline constexpr std::size_t most_bars_in_group = 20;
 // columns are drawn, with a note when some were left out.
 ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std::size_t)>& row_name,
                       const std::function<std::string(std::size_t)>& column_name, const std::vector<std::size_t>& chosen);
+
+// One set of bars named set_name: values[i] in the group numbered first_number + i.
+// Only the first most_bar_groups values are drawn, with a note when some were left out.
+ChartBars series_bars(std::string set_name, std::span<const double> values, std::size_t first_number);
 
 // The legend text of a series that had to leave values out.
 std::string legend_text(const std::string& name, std::size_t left_out);

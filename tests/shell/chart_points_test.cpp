@@ -101,6 +101,20 @@ TEST(MatrixBars, GroupsRowsMarksChosenColumnsAndCapsLargeTables) {
     EXPECT_EQ(capped.note, "只画出前100组，每组前20个");
 }
 
+TEST(SeriesBars, NumbersTheGroupsAndCapsLongSeries) {
+    const Series degrees{0, 0, 0.75, 0.5};  // rows 2 and 3
+    const ChartBars bars = series_bars("d", std::span<const double>(degrees).subspan(2), 2);
+    EXPECT_EQ(bars.categories, (std::vector<std::string>{"2", "3"}));
+    ASSERT_EQ(bars.sets.size(), 1u);
+    EXPECT_EQ(bars.sets[0].values, (std::vector<double>{0.75, 0.5}));
+    EXPECT_EQ(bars.note, "");
+    const std::vector<double> many(250, 1.0);
+    const ChartBars capped = series_bars("d", many, 2);
+    EXPECT_EQ(capped.categories.size(), most_bar_groups);
+    EXPECT_EQ(capped.categories.back(), "101");
+    EXPECT_EQ(capped.note, "只画出前100组");
+}
+
 TEST(LegendText, NotesLeftOutValues) {
     EXPECT_EQ(legend_text("预测值", 0), "预测值");
     EXPECT_EQ(legend_text("预测值", 2), "预测值（2个溢出值未画出）");

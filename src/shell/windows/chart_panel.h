@@ -12,14 +12,6 @@
 
 namespace grey {
 
-// Legend names the windows share.
-namespace chart_name {
-inline constexpr const char* actual = "原始序列";
-inline constexpr const char* simulated = "模拟值";
-inline constexpr const char* forecast = "预测值";
-inline constexpr const char* generated = "生成序列";
-}  // namespace chart_name
-
 // A chart beside a window's results: lines of a series (actual, simulated, forecast,
 // generated) or grouped bars. Long lines are reduced to the view's width before they
 // are drawn; values beyond the range of a double are left out, with a note in the
