@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the libraries, the scenario runner and the case tables with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs the whole suite under them (build-asan/),
+# then builds the libFuzzer targets with clang (build-fuzz/) and runs each for
+# FUZZ_SECONDS (30 by default) on its seed corpus plus new inputs. Any report fails.
+# A crashing input is written to build-fuzz/crashes/; once mended, add it to the target's
+# seeds in fuzz/seeds/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fuzz_seconds="${FUZZ_SECONDS:-30}"
+jobs="$(nproc)"
+
+# Huge counts must reach the program's own refusal (std::bad_alloc), not ASan's.
+export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+
+start=$(date +%s)
+mkdir -p build-asan build-fuzz/crashes
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGREYLAB_SANITIZE=ON > build-asan/configure.log ||
+  { cat build-asan/configure.log; exit 1; }
+ninja -C build-asan greylab_tests grey-scenario
+# The real-program checks under Xvfb run in the plain build; here, the case tables and scenarios.
+(cd build-asan && ctest --output-on-failure -j "$jobs" -E '^real_program$')
+echo "sanitizer suite: $(( $(date +%s) - start )) s"
+
+start=$(date +%s)
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > build-fuzz/configure.log ||
+  { cat build-fuzz/configure.log; exit 1; }
+ninja -C build-fuzz fuzz_number_conventions fuzz_readers fuzz_windows
+failed=0
+for target in numbers:fuzz_number_conventions readers:fuzz_readers windows:fuzz_windows; do
+  seeds="${target%%:*}"
+  program="${target#*:}"
+  corpus="fuzz/corpus-$seeds"
+  mkdir -p "$corpus"
+  options=(-max_total_time="$fuzz_seconds" -timeout=60 -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/"$seeds"-
+           -print_final_stats=1)
+  # The toolkit keeps its own allocations to the end of the process.
+  if [ "$seeds" = windows ]; then options+=(-detect_leaks=0); fi
+  if build-fuzz/"$program" "${options[@]}" "$corpus" "fuzz/seeds/$seeds" > "build-fuzz/$program.log" 2>&1; then
+    echo "$program: $(grep -m1 '^stat::number_of_executed_units' "build-fuzz/$program.log" | awk '{print $2}') executions in ${fuzz_seconds} s"
+  else
+    failed=1
+    echo "$program found a fault:"
+    grep -v '^#\|^INFO\|NEW_FUNC' "build-fuzz/$program.log" | tail -n 40
+  fi
+done
+echo "fuzzing: $(( $(date +%s) - start )) s"
+exit "$failed"
