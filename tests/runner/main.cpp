@@ -1,6 +1,7 @@
-// grey-scenario FILE...: plays scenario files against the real windows, headless.
+// grey-scenario [--grab FOLDER] FILE...: plays scenario files against the real windows, headless.
 #include <QApplication>
 #include <iostream>
+#include <string>
 
 #include "scenario_runner.h"
 
@@ -22,8 +23,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int passed = 0, failed = 0;
+    std::string grab_folder;  // --grab FOLDER: pictures of the windows open at each file's end
     for (int i = 1; i < argc; ++i) {
-        if (grey::scenario::run_scenario_file(argv[i], std::cout)) ++passed;
+        const std::string argument = argv[i];
+        if (argument == "--grab" && i + 1 < argc) {
+            grab_folder = argv[++i];
+            continue;
+        }
+        if (grey::scenario::run_scenario_file(argument, std::cout, grab_folder)) ++passed;
         else ++failed;
     }
     std::cout << passed << " passed, " << failed << " failed" << std::endl;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QKeyEvent>
 #include <cmath>
@@ -60,6 +61,20 @@ public:
             if (!outcome.empty()) return report(step, outcome);
         }
         return true;
+    }
+
+    void grab_windows(const std::string& folder) const {
+        if (ended_) return;
+        const std::string stem = QFileInfo(QString::fromStdString(path_)).completeBaseName().toStdString();
+        std::vector<QWidget*> tops = {&program_->main_window()};
+        for (const auto& window : program_->catalog().windows()) {
+            if (window->is_open()) tops.push_back(window->form());
+        }
+        for (QWidget* top : tops) {
+            if (!top->isVisible()) continue;
+            const std::string file = folder + "/" + stem + "-" + utf8(top->objectName()) + ".png";
+            top->grab().save(QString::fromStdString(file));
+        }
     }
 
 private:
@@ -362,14 +377,16 @@ void hold_for_pictures(std::ostream& out, double seconds) {
 
 }  // namespace
 
-bool run_scenario_file(const std::string& path, std::ostream& out) {
+bool run_scenario_file(const std::string& path, std::ostream& out, const std::string& grab_folder) {
     const ParsedFile parsed = parse_file(path);
     if (!parsed.error.empty()) {
         out << path << ':' << parsed.error_line << ": " << parsed.error << '\n';
         return false;
     }
     Player player(out, path);
-    if (!player.play(parsed.steps)) return false;
+    const bool passed = player.play(parsed.steps);
+    if (!grab_folder.empty()) player.grab_windows(grab_folder);
+    if (!passed) return false;
     if (const double seconds = qEnvironmentVariable("GREYLAB_SCENARIO_HOLD").toDouble(); seconds > 0) hold_for_pictures(out, seconds);
     return true;
 }

@@ -78,7 +78,7 @@ void ModelWindow::show_window() {
         form->setWindowFlags(flags);
         form_ = form;
         create_controls(form);
-        form->adjustSize();
+        if (!form->testAttribute(Qt::WA_Resized)) form->adjustSize();  // keep a size the window chose
         if (frame_.centred) {
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 form->move(screen->availableGeometry().center() - form->rect().center());
