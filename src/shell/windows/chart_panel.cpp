@@ -16,6 +16,8 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "shell/windows/controls.h"
 
@@ -31,7 +33,29 @@ constexpr const char* not_saved = "图表未能保存到：";
 }  // namespace text
 
 constexpr std::size_t least_columns = 320;
+
+// An axis range around [low, high] with a margin of a twentieth, within the range of a
+// double even for values near its ends.
+std::pair<double, double> padded(double low, double high) {
+    const double pad = high > low ? high / 20 - low / 20 : std::max(1.0, std::fabs(low) / 10);
+    const double largest = std::numeric_limits<double>::max();
+    return {std::max(low - pad, -largest), std::min(high + pad, largest)};
+}
 const char* const base_name = "base_name";  // the series name without the legend note
+const char* const raw_values = "raw_values";  // the points or bar values as given, before scaling
+
+// Values this far out are drawn scaled down, so that the chart's own arithmetic (the
+// span of an axis, a value's distance from its end) stays within the range of a double.
+constexpr double largest_unscaled = 1e300;
+constexpr double scale_down = 1e-300;
+constexpr const char* scaled_title = "×1e300";
+
+double scale_for(double low, double high) { return std::max(std::fabs(low), std::fabs(high)) > largest_unscaled ? scale_down : 1; }
+
+// Rounded ends and ticks, unless the ends are so far out that rounding them overflows.
+void apply_nice_numbers(QValueAxis* axis) {
+    if (std::fabs(axis->min()) < 1e300 && std::fabs(axis->max()) < 1e300) axis->applyNiceNumbers();
+}
 
 QString name_of(const QAbstractSeries* series) { return series->property(base_name).toString(); }
 QString name_of(const QBarSet* set) { return set->property(base_name).toString(); }
@@ -105,7 +129,7 @@ void ChartPanel::add_line(const ChartLine& line) {
     QXYSeries* series = new_line_series(line.kind, line.values.size() > 200);
     series->setProperty(base_name, qt(line.name));
     series->setName(qt(legend_text(line.name, points.left_out)));
-    series->replace(list);
+    series->setProperty(raw_values, QVariant::fromValue(list));
     chart()->addSeries(series);
 }
 
@@ -133,7 +157,7 @@ void ChartPanel::fit_axes() {
     }
     double x_low = INFINITY, x_high = -INFINITY, y_low = INFINITY, y_high = -INFINITY;
     for (QAbstractSeries* series : chart()->series()) {
-        for (const QPointF& p : static_cast<QXYSeries*>(series)->points()) {
+        for (const QPointF& p : series->property(raw_values).value<QList<QPointF>>()) {
             x_low = std::min(x_low, p.x());
             x_high = std::max(x_high, p.x());
             y_low = std::min(y_low, p.y());
@@ -142,13 +166,22 @@ void ChartPanel::fit_axes() {
     }
     if (!(x_low <= x_high)) x_low = 0, x_high = 1, y_low = 0, y_high = 1;
     if (x_low == x_high) x_low -= 1, x_high += 1;
-    const double pad = y_high > y_low ? (y_high - y_low) / 20 : std::max(1.0, std::fabs(y_low) / 10);
+    const double scale = scale_for(y_low, y_high);
+    for (QAbstractSeries* series : chart()->series()) {
+        QList<QPointF> points = series->property(raw_values).value<QList<QPointF>>();
+        for (QPointF& p : points) p.setY(p.y() * scale);
+        static_cast<QXYSeries*>(series)->replace(points);
+    }
+    y_low *= scale;
+    y_high *= scale;
     auto* x_axis = new QValueAxis;
     auto* y_axis = new QValueAxis;
     x_axis->setRange(x_low, x_high);
     x_axis->setLabelFormat("%g");
-    y_axis->setRange(y_low - pad, y_high + pad);
-    y_axis->applyNiceNumbers();
+    const auto [low, high] = padded(y_low, y_high);
+    y_axis->setRange(low, high);
+    if (scale != 1) y_axis->setTitleText(scaled_title);
+    apply_nice_numbers(y_axis);
     y_axis->setLabelFormat("%g");
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
@@ -163,17 +196,26 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     auto* series = new QBarSeries;
     double low = 0, high = 0;
     for (const ChartBarSet& set : bars.sets) {
+        for (double v : set.values) {
+            if (std::isfinite(v)) low = std::min(low, v), high = std::max(high, v);
+        }
+    }
+    const double scale = scale_for(low, high);
+    low *= scale;
+    high *= scale;
+    for (const ChartBarSet& set : bars.sets) {
         std::size_t left_out = 0;
         auto* bar_set = new QBarSet(QString());
         bar_set->setProperty(base_name, qt(set.name));
+        QList<qreal> raw;
         for (double v : set.values) {
             if (!std::isfinite(v)) ++left_out;
             // A bar that cannot be drawn stays empty in its place, so the groups keep their order.
             const double shown = std::isfinite(v) ? v : 0;
-            bar_set->append(shown);
-            low = std::min(low, shown);
-            high = std::max(high, shown);
+            raw.append(shown);
+            bar_set->append(shown * scale);
         }
+        bar_set->setProperty(raw_values, QVariant::fromValue(raw));
         bar_set->setLabel(qt(legend_text(set.name, left_out)));
         series->append(bar_set);
         bar_set->setSelectedColor(QColor(Qt::red));
@@ -187,8 +229,10 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     for (const std::string& category : bars.categories) x_axis->append(qt(category));
     auto* y_axis = new QValueAxis;
     if (low == high) high = 1;
-    y_axis->setRange(low, high + (high - low) / 20);
-    y_axis->applyNiceNumbers();
+    const auto [axis_low, axis_high] = padded(low, high);
+    y_axis->setRange(low < 0 ? axis_low : 0, axis_high);
+    if (scale != 1) y_axis->setTitleText(scaled_title);
+    apply_nice_numbers(y_axis);
     y_axis->setLabelFormat("%g");
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
@@ -209,12 +253,13 @@ std::optional<std::vector<ChartPoint>> ChartPanel::series_points(std::string_vie
             for (QBarSet* set : bars->barSets()) {
                 if (name_of(set) != wanted) continue;
                 std::vector<ChartPoint> points;
-                for (qsizetype i = 0; i < set->count(); ++i) points.push_back({static_cast<double>(i + 1), set->at(i)});
+                const QList<qreal> values = set->property(raw_values).value<QList<qreal>>();
+                for (qsizetype i = 0; i < values.size(); ++i) points.push_back({static_cast<double>(i + 1), values[i]});
                 return points;
             }
         } else if (name_of(series) == wanted) {
             std::vector<ChartPoint> points;
-            for (const QPointF& p : static_cast<QXYSeries*>(series)->points()) points.push_back({p.x(), p.y()});
+            for (const QPointF& p : series->property(raw_values).value<QList<QPointF>>()) points.push_back({p.x(), p.y()});
             return points;
         }
     }

@@ -29,7 +29,8 @@ public:
     void clear_chart();
 
     // What the chart shows, as tests read it back. Legend texts in order; the points of
-    // the series (or bar set) of that name, bars as (index from 1, value); none when
+    // the series (or bar set) of that name as given (values beyond 1e300 are drawn
+    // scaled down, with the scale on the axis), bars as (group from 1, value); none when
     // there is no such series.
     std::vector<std::string> legend() const;
     std::optional<std::vector<ChartPoint>> series_points(std::string_view name) const;
