@@ -44,10 +44,14 @@ void FixedBufferWindow::create_controls(QWidget* form) {
     Frame2 = make_frame(form, "Frame2", generation_text::operator_frame);
     options_ = make_operator_options(Frame2, layout_.mean_caption);
 
-    auto* layout = new QVBoxLayout(form);
+    auto* beside = new QHBoxLayout(form);
+    auto* layout = new QVBoxLayout;
+    beside->addLayout(layout);
     layout->addWidget(Frame1);
     layout->addWidget(Frame2);
     layout->addWidget(Frame3);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    beside->addWidget(Chart, 1);
 
     for (std::size_t i = 0; i + 1 < inputs_.size(); ++i) enter_moves_focus(inputs_[i], inputs_[i + 1]);
     for (std::size_t k = 0; k < options_.size(); ++k) {
@@ -73,6 +77,8 @@ void FixedBufferWindow::generate(GenerationOperator op) {
     if (run.direction_refused) dialogs().show_message(mean_direction_question);
     if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
     for (std::size_t i = 1; i <= n; ++i) outputs_[i - 1]->set_box_text(number_text(round6(run.y[i])));
+    Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, x, 1, n),
+                      chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
 }
 
 }  // namespace grey

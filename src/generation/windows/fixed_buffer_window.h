@@ -5,6 +5,7 @@
 
 #include "generation/generation_operators.h"
 #include "generation/windows/generation_texts.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -44,6 +45,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
     std::vector<TextBox*> inputs_, outputs_;
     OperatorOptions options_{};
+    ChartPanel* Chart = nullptr;  // the original and the generated series
 };
 
 }  // namespace grey

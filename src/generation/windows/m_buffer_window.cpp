@@ -39,7 +39,9 @@ void MBufferWindow::create_controls(QWidget* form) {
     layout->addWidget(Frame1, 2);
     layout->addWidget(Frame2, 1);
     layout->addWidget(Frame3, 2);
-    form->resize(620, 420);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    layout->addWidget(Chart, 4);
+    form->resize(1100, 420);
 
     for (std::size_t k = 0; k < options_.size(); ++k) {
         const GenerationOperator op = generation_text::operator_options[k].op;
@@ -81,6 +83,8 @@ void MBufferWindow::generate(GenerationOperator op) {
         return dialogs().show_message(count_problem_message(CountProblem::too_large));
     }
     Text2->set_box_text(lines);
+    Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, series_.x, 1, n),
+                      chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
 }
 
 }  // namespace grey

@@ -2,6 +2,7 @@
 #include "generation/generation_operators.h"
 #include "generation/windows/generation_texts.h"
 #include "shell/series_reader.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -31,6 +32,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
     MultiLineBox *Text1 = nullptr, *Text2 = nullptr;
     OperatorOptions options_{};
+    ChartPanel* Chart = nullptr;  // the original and the generated series
 };
 
 }  // namespace grey
