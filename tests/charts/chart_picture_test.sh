@@ -52,7 +52,7 @@ for scenario in "$pictures"/*.scenario; do
   wait "$runner_pid"
   share=$(drawn_share "$shot" "$w" "$h" "$x" "$y")
   count=$(colours "$shot" "$w" "$h" "$x" "$y")
-  drawn=$(awk -v s="$share" -v c="$count" 'BEGIN { print (s > 0.15 && c > 20) ? "yes" : "no" }')
+  drawn=$(awk -v s="$share" -v c="$count" 'BEGIN { print (s > 0.05 && c > 50) ? "yes" : "no" }')
   echo "$name: chart ${w}x${h} at ($x, $y), ${share} of it drawn, $count colours"
   if [[ "$name" == empty_* ]]; then
     [ "$drawn" = no ] || { fail "$name: an empty chart reads as drawn"; continue; }

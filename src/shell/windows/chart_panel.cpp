@@ -177,6 +177,9 @@ void ChartPanel::fit_axes() {
     auto* x_axis = new QValueAxis;
     auto* y_axis = new QValueAxis;
     x_axis->setRange(x_low, x_high);
+    // k is a whole number: a tick at each k on short runs, round ticks on long ones.
+    if (x_high - x_low <= 12) x_axis->setTickCount(static_cast<int>(x_high - x_low) + 1);
+    else apply_nice_numbers(x_axis);
     x_axis->setLabelFormat("%g");
     const auto [low, high] = padded(y_low, y_high);
     y_axis->setRange(low, high);
