@@ -46,7 +46,8 @@ void MGm11Window::create_controls(QWidget* form) {
     Command3 = make_button(form, "Command3", "预测");
     Command2 = make_button(form, "Command2", "新陈代谢");
     Command4 = make_button(form, "Command4", "重置");
-    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5}, {Command1, Command3, Command2, Command4});
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5, Chart}, {Command1, Command3, Command2, Command4});
 
     on_click(Command1, [this] { compute(); });
     on_click(Command3, [this] { forecast(); });
@@ -89,6 +90,7 @@ void MGm11Window::compute() {
     fit_ = gm11_evaluate_rounded(a, b, x, n, n);
     Text3->set_box_text(fit_rows_text(fit_.simulated, fit_.residual, fit_.relative_error, n));
     set_caption(Label2, number_text(round6(fit_.mean_relative_error)));
+    Chart->set_lines(prediction_lines(x, n, fit_.simulated, 2, n));
     set_focus(Command3);
 }
 
@@ -106,6 +108,7 @@ void MGm11Window::forecast() {
         fit_ = gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, n + steps);
         first_forecast_ = fit_.simulated[n + 1];
         List3->set_rows(forecast_rows(fit_.simulated, n + 1, n + steps));
+        Chart->set_line(chart_line(chart_name::forecast, LineKind::forecast, fit_.simulated, n + 1, n + steps));
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(step_problem_message(CountProblem::too_large));
     }
@@ -123,6 +126,7 @@ void MGm11Window::metabolism() {
 }
 
 void MGm11Window::clear_results() {
+    Chart->clear_chart();
     Text3->set_box_text("");
     List3->clear_rows();
     Text1->set_box_text("");
@@ -139,6 +143,7 @@ void MGm11Window::reset() {
     Text4->set_box_text("");
     Text3->set_box_text("");
     List3->clear_rows();
+    Chart->clear_chart();
     series_.n = 0;
     count_prompt(CountPromptCall::reset_or_reader);
 }

@@ -3,6 +3,7 @@
 
 #include "prediction/gm11.h"
 #include "shell/series_reader.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -42,6 +43,7 @@ private:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr;
     ListBox* List3 = nullptr;
+    ChartPanel* Chart = nullptr;  // the series, the simulated values and the forecasts
 };
 
 }  // namespace grey

@@ -47,7 +47,11 @@ void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::
     layout->addLayout(row, 3, 1, 1, 2);
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 1);
-    form->resize(860, 520);
+    if (frames.chart) {
+        layout->addWidget(frames.chart, 0, 3, 4, 1);
+        layout->setColumnStretch(3, 2);
+    }
+    form->resize(frames.chart ? 1280 : 860, 520);
 }
 
 }  // namespace grey

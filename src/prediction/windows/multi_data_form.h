@@ -18,6 +18,7 @@ struct MultiDataFrames {
     QGroupBox* fit;
     QGroupBox* errors;
     QGroupBox* forecasts;
+    QWidget* chart = nullptr;  // at the right of everything, when there is one
 };
 void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::initializer_list<QPushButton*> buttons);
 
