@@ -57,7 +57,8 @@ void MDgmWindow::create_controls(QWidget* form) {
     Command3 = make_button(form, "Command3", text::command3);
     Command2 = make_button(form, "Command2", text::command2);
     Command4 = make_button(form, "Command4", text::command4);
-    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5}, {Command1, Command3, Command2, Command4});
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5, Chart}, {Command1, Command3, Command2, Command4});
 
     on_click(Command1, [this] { compute(); });
     on_click(Command3, [this] { forecast(); });
@@ -106,6 +107,7 @@ void MDgmWindow::compute() {
     set_caption(Label3, dgm_response_text(a, b, x[1]));
     List2->set_rows(fit_rows(fit_.simulated, fit_.residual, fit_.relative_error, n));
     set_caption(Label2, number_text(round6(fit_.mean_relative_error)));
+    Chart->set_lines(prediction_lines(x, n, fit_.simulated, 2, n));
     set_focus(Command3);
 }
 
@@ -125,6 +127,7 @@ void MDgmWindow::forecast() {
         fit_ = std::move(fit);
         first_forecast_ = fit_.simulated[n + 1];
         List3->set_rows(forecast_rows(fit_.simulated, n + 1, n + steps));
+        Chart->set_line(chart_line(chart_name::forecast, LineKind::forecast, fit_.simulated, n + 1, n + steps));
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(step_problem_message(CountProblem::too_large));
     }
@@ -144,6 +147,7 @@ void MDgmWindow::metabolism() {
     Text3->set_box_text(series_lines_text(x, n));
     List2->clear_rows();
     List3->clear_rows();
+    Chart->clear_chart();
     Text1->set_box_text("");
     Text2->set_box_text("");
     set_caption(Label2, "");
@@ -159,6 +163,7 @@ void MDgmWindow::reset() {
     Text3->set_box_text("");
     set_caption(Label2, "");
     List2->clear_rows();
+    Chart->clear_chart();
     series_.n = 0;
     count_prompt(CountPromptCall::reset_or_reader);
 }
