@@ -50,7 +50,8 @@ void MVerhulstWindow::create_controls(QWidget* form) {
     Command2 = make_button(form, "Command2", "新陈代谢");
     Command3 = make_button(form, "Command3", "数据预测");
     Command4 = make_button(form, "Command4", "重置");
-    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5}, {Command1, Command3, Command2, Command4});
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    arrange_multi_data_form(form, {Frame1, Frame2, Frame3, Frame4, Frame5, Chart}, {Command1, Command3, Command2, Command4});
 
     on_click(Command1, [this] { compute(); });
     on_click(Command3, [this] { forecast(); });
@@ -100,6 +101,7 @@ void MVerhulstWindow::compute() {
         first_forecast_ = fit.value[n + 1];
         List2->set_rows(std::move(rows));
         set_caption(Label2, number_text(round6(fit.mean_relative_error)));
+        Chart->set_lines(prediction_lines(x, n, fit.value, 2, n));
     } catch (const std::bad_alloc&) {
         dialogs().show_message(count_problem_message(CountProblem::too_large));
     }
@@ -120,6 +122,7 @@ void MVerhulstWindow::forecast() {
         if (!verhulst_values_finite(values, 2, n + steps)) return dialogs().show_message(text::curve_overflow);
         first_forecast_ = values[n + 1];
         List3->set_rows(forecast_rows(values, n + 1, n + steps));
+        Chart->set_line(chart_line(chart_name::forecast, LineKind::forecast, values, n + 1, n + steps));
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(step_problem_message(CountProblem::too_large));
     }
@@ -139,6 +142,7 @@ void MVerhulstWindow::metabolism() {
     Text3->set_box_text(series_lines_text(x, n));
     List2->clear_rows();
     List3->clear_rows();
+    Chart->clear_chart();
     clear_model_texts();
     set_focus(Command1);
 }
@@ -158,6 +162,7 @@ void MVerhulstWindow::reset() {
     set_caption(Label2, "");
     List2->clear_rows();
     List3->clear_rows();
+    Chart->clear_chart();
     series_.n = 0;
     count_prompt(CountPromptCall::reset_or_reader);
 }

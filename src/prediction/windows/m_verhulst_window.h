@@ -3,6 +3,7 @@
 
 #include "prediction/verhulst.h"
 #include "shell/series_reader.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -39,6 +40,7 @@ private:
     MultiLineBox* Text3 = nullptr;
     TextBox *Text1 = nullptr, *Text2 = nullptr;
     ListBox *List2 = nullptr, *List3 = nullptr;
+    ChartPanel* Chart = nullptr;  // the series, the simulated values and the forecasts
     QLabel *Label2 = nullptr, *Label3 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
 };
