@@ -121,8 +121,11 @@ void FixedPredictionWindow::create_controls(QWidget* form) {
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     layout->addLayout(buttons, 4, 0, 1, 2);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    layout->addWidget(Chart, 0, 2, 5, 1);
+    layout->setColumnStretch(2, 1);
     if (config_.fixed_border) layout->setSizeConstraint(QLayout::SetFixedSize);
-    else form->resize(720, 460);
+    else form->resize(1160, 460);
 
     on_click(Command1, [this] { compute(); });
     on_click(Command2, [this] { metabolism(); });
@@ -147,6 +150,7 @@ void FixedPredictionWindow::clear_outputs() {
     }
     set_caption(mean_label_, "");
     set_caption(response_label_, "");
+    Chart->clear_chart();
 }
 
 void FixedPredictionWindow::write_parameters(double a, double b) {
@@ -191,6 +195,7 @@ void FixedPredictionWindow::compute() {
         forecast_boxes_[i]->set_box_text(shown(results->simulated[N + 1 + i]));
     }
     set_caption(mean_label_, shown(results->mean_relative_error));
+    Chart->set_lines(prediction_lines(x, N, results->simulated, 2, N + forecast_boxes_.size()));
 }
 
 void FixedPredictionWindow::metabolism() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shell/series.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -113,6 +114,7 @@ private:
     QLabel *mean_label_ = nullptr, *response_label_ = nullptr;
     std::array<TextBox*, 5> forecast_boxes_ = {};
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    ChartPanel* Chart = nullptr;  // the series, the simulated values and the five forecasts
 };
 
 // The tables of each model, in their own files.
