@@ -31,6 +31,11 @@ constexpr const char* too_many_rows = "数据组数太多（最多32767组），
 constexpr const char* too_many_values = "数据太多（组数与观测值个数之积最多10000000），请重新输入！";
 constexpr const char* bad_rho = "分辩系数必须大于0，请重新计算！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
+// The chart's bar set, after the degrees shown.
+constexpr const char* grey_chart = "灰色关联度";
+constexpr const char* absolute_chart = "灰色绝对关联度";
+constexpr const char* relative_chart = "灰色相对关联度";
+constexpr const char* synthetic_chart = "综合关联度";
 }  // namespace text
 
 // The row count is held as a 16-bit signed integer.
@@ -67,7 +72,10 @@ void MnRelationWindow::create_controls(QWidget* form) {
     layout->addWidget(Frame2, 0, 1);
     layout->addWidget(Frame3, 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
-    form->resize(640, 520);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    layout->addWidget(Chart, 0, 2, 2, 1);
+    layout->setColumnStretch(2, 1);
+    form->resize(1100, 520);
 
     on_click(Command1, [this] { grey_degrees(); });
     on_click(Command2, [this] { absolute_degrees(); });
@@ -110,6 +118,7 @@ bool MnRelationWindow::read_matrix() {
     A_ = Matrix(static_cast<std::size_t>(n_), count_size(m_));
     row_reader(Text1->box_text(), A_);
     Text2->set_box_text("");
+    Chart->clear_chart();
     return true;
 }
 
@@ -140,7 +149,10 @@ void MnRelationWindow::compute_grey_degrees() {
     if (!read_matrix()) return;
     const RelationSpread spread = grey_relational_spread(A_);
     if (spread.refusal != RelationRefusal::none) return refuse(spread.refusal);
-    if (spread.delta_max == 0) return Text2->set_box_text(relation_text::all_degrees_one);
+    if (spread.delta_max == 0) {
+        Text2->set_box_text(relation_text::all_degrees_one);
+        return draw_degrees(text::grey_chart, Series(A_.rows() + 1, 1.0));
+    }
     std::string result = relation_text::coefficients_heading;
     Text2->set_box_text(result);
     const double rho = val_number(dialogs().ask_text(text::rho_question, text::coefficient_default));
@@ -148,24 +160,30 @@ void MnRelationWindow::compute_grey_degrees() {
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
     append_grey_relation_lines(result, relation);
     Text2->set_box_text(result);
+    draw_degrees(text::grey_chart, relation.gamma);
 }
 
-void MnRelationWindow::show_row_degrees(const char* heading, const RowDegrees& degrees) {
+void MnRelationWindow::draw_degrees(const char* name, const Series& degrees) {
+    if (degrees.size() > 2) Chart->set_bars(series_bars(name, std::span<const double>(degrees).subspan(2), 2));
+}
+
+void MnRelationWindow::show_row_degrees(const char* heading, const char* chart_name, const RowDegrees& degrees) {
     if (degrees.refusal != RelationRefusal::none) return refuse(degrees.refusal);
     std::string result = heading;
     append_degree_lines(result, degrees.degree, true);
     Text2->set_box_text(result);
+    draw_degrees(chart_name, degrees.degree);
 }
 
 void MnRelationWindow::absolute_degrees() {
     guarded([this] {
-        if (read_matrix()) show_row_degrees(relation_text::absolute_heading, grey::absolute_degrees(A_));
+        if (read_matrix()) show_row_degrees(relation_text::absolute_heading, text::absolute_chart, grey::absolute_degrees(A_));
     });
 }
 
 void MnRelationWindow::relative_degrees() {
     guarded([this] {
-        if (read_matrix()) show_row_degrees(relation_text::relative_heading, grey::relative_degrees(A_));
+        if (read_matrix()) show_row_degrees(relation_text::relative_heading, text::relative_chart, grey::relative_degrees(A_));
     });
 }
 
@@ -182,13 +200,16 @@ void MnRelationWindow::compute_synthetic_degrees() {
     std::string result = relation_text::synthetic_heading;
     Text2->set_box_text(result);
     const double theta = val_number(dialogs().ask_text(text::theta_question, text::coefficient_default));
-    append_degree_lines(result, grey::synthetic_degrees(epsilon.degree, r.degree, theta), false);
+    const Series degrees = grey::synthetic_degrees(epsilon.degree, r.degree, theta);
+    append_degree_lines(result, degrees, false);
     Text2->set_box_text(result);
+    draw_degrees(text::synthetic_chart, degrees);
 }
 
 void MnRelationWindow::reset() {
     Text1->set_box_text("");
     Text2->set_box_text("");
+    Chart->clear_chart();
     show_notice();
 }
 

@@ -3,6 +3,7 @@
 
 #include "relation/grey_relation.h"
 #include "shell/series.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -35,8 +36,11 @@ private:
     // Asks the sizes and reads Text1 into A_; false when the operation ends here.
     bool read_matrix();
     void refuse(RelationRefusal refusal);
-    // Shows one rounded degree per factor row under its heading, or the refusal.
-    void show_row_degrees(const char* heading, const RowDegrees& degrees);
+    // Shows one rounded degree per factor row under its heading (and as bars named
+    // chart_name), or the refusal.
+    void show_row_degrees(const char* heading, const char* chart_name, const RowDegrees& degrees);
+    // One bar per factor row (2..n) of the degrees shown.
+    void draw_degrees(const char* name, const Series& degrees);
 
     // State for the whole run: the sizes and the matrix of the last computation.
     short n_ = 0;
@@ -47,6 +51,7 @@ private:
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
     MultiLineBox *Text1 = nullptr, *Text2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
+    ChartPanel* Chart = nullptr;  // the degree of each factor sequence as a bar
 };
 
 }  // namespace grey
