@@ -25,6 +25,7 @@ constexpr const char* relative_prefix = "灰色相对关联度是：";
 constexpr const char* theta_question = "请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：";
 constexpr const char* zero_first_value = "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
+constexpr const char* chart_degrees = "关联度";  // the chart's bar set
 }  // namespace text
 
 }  // namespace
@@ -100,7 +101,11 @@ void FixedRelationWindow::create_controls(QWidget* form) {
     layout->addWidget(Label1, 3, 0, 1, 2);
     layout->addWidget(List1, 0, 2, 4, 1);
     layout->setColumnStretch(2, 1);
-    form->resize(760, 320);
+    Chart = new ChartPanel(form, "Chart", dialogs());
+    history_.clear();  // a new List1 starts empty
+    layout->addWidget(Chart, 0, 3, 4, 1);
+    layout->setColumnStretch(3, 1);
+    form->resize(1160, 320);
 
     // Enter moves along the chain; the last box of the chain has no handler.
     auto box_named = [&](const char* name) -> QWidget* { return form->findChild<TextBox*>(name); };
@@ -135,6 +140,10 @@ void FixedRelationWindow::show_degree(double degree, const char* prefix) {
     append_signed_number_text(item, degree);
     item += "\r\n";
     List1->add_row(item);
+    // The latest rows, when there are more than the chart has room for.
+    history_.push_back(degree);
+    const std::size_t first = history_.size() > most_bar_groups ? history_.size() - most_bar_groups : 0;
+    Chart->set_bars(series_bars(text::chart_degrees, std::span<const double>(history_).subspan(first), first + 1));
 }
 
 // The refused computation adds nothing; the window keeps the last degree and the history.

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "relation/relational_degree.h"
 #include "shell/series.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"
 
@@ -57,6 +59,8 @@ private:
     QRadioButton *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     ListBox* List1 = nullptr;
+    ChartPanel* Chart = nullptr;  // the degrees of List1 as bars, one a row
+    std::vector<double> history_;  // the degrees List1 shows, in its order
 };
 
 }  // namespace grey
