@@ -13,7 +13,7 @@ fi
 
 runner=$1
 pictures=$2
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 GREYLAB_SCENARIO_HOLD=4
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 GREYLAB_SCENARIO_HOLD=3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
