@@ -304,7 +304,10 @@ void ChartPanel::copy_picture() { QApplication::clipboard()->setImage(picture())
 void ChartPanel::save_picture_as() {
     QString filter;
     QString path = QFileDialog::getSaveFileName(this, tr(text::save_title), QString(), tr(text::file_types), &filter);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) save_chosen_picture(path, filter);
+}
+
+void ChartPanel::save_chosen_picture(QString path, const QString& filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "svg") path += filter.contains("svg") ? ".svg" : ".png";
     if (!save_picture(path)) dialogs_.show_message(std::string(text::not_saved) + utf8(path));

@@ -42,6 +42,9 @@ public:
     void copy_picture();
     // Asks for a file name; writes nothing when the user cancels.
     void save_picture_as();
+    // Writes the picture to the file the user chose with the file type filter chosen
+    // (its suffix added when the name has neither .png nor .svg); tells when it cannot.
+    void save_chosen_picture(QString path, const QString& filter);
 
     // The number of columns a long line is reduced to.
     std::size_t columns() const;

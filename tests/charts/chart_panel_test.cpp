@@ -1,0 +1,104 @@
+// The chart panel itself, on Qt's offscreen platform: long lines reduced to the view's
+// width, replaced and cleared lines, and the pictures it copies and saves.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "shell/scripted_dialogs.h"
+#include "shell/windows/chart_panel.h"
+
+namespace grey {
+namespace {
+
+class ChartPanelTest : public ::testing::Test {
+protected:
+    ChartPanelTest() : panel(nullptr, "Chart", dialogs) {
+        panel.resize(800, 500);
+        panel.show();
+        QApplication::processEvents();
+    }
+    ScriptedDialogs dialogs;
+    ChartPanel panel;
+};
+
+TEST_F(ChartPanelTest, MillionValuesAreReducedToTheWidthWithOverflowsNoted) {
+    std::vector<double> values(1'000'000, 1.0);
+    values[500'000] = 9;
+    values[10] = std::numeric_limits<double>::infinity();
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, values}});
+    const auto points = panel.series_points(chart_name::actual);
+    ASSERT_TRUE(points);
+    EXPECT_LE(points->size(), 2 * panel.columns());
+    EXPECT_GE(panel.columns(), 320u);
+    EXPECT_NE(std::find(points->begin(), points->end(), ChartPoint{500'001, 9}), points->end());
+    EXPECT_EQ(panel.legend(), (std::vector<std::string>{"原始序列（1个溢出值未画出）"}));
+}
+
+TEST_F(ChartPanelTest, SetLineReplacesItsNamesakeAndKeepsTheOthers) {
+    const std::vector<double> actual{1, 2, 3}, first{4, 5}, second{6};
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, actual}});
+    panel.set_line({chart_name::forecast, LineKind::forecast, 4, first});
+    panel.set_line({chart_name::forecast, LineKind::forecast, 4, second});
+    EXPECT_EQ(panel.legend(), (std::vector<std::string>{"原始序列", "预测值"}));
+    EXPECT_EQ(*panel.series_points(chart_name::forecast), (std::vector<ChartPoint>{{4, 6}}));
+    EXPECT_EQ(panel.series_points(chart_name::actual)->size(), 3u);
+    panel.clear_chart();
+    EXPECT_TRUE(panel.legend().empty());
+    EXPECT_FALSE(panel.series_points(chart_name::actual));
+}
+
+TEST_F(ChartPanelTest, BarsKeepTheirGroupsAndMarks) {
+    ChartBars bars{{"a", "b", "c"}, {{"s", {1, std::numeric_limits<double>::quiet_NaN(), 3}, {2}}}, ""};
+    panel.set_bars(bars);
+    EXPECT_EQ(panel.legend(), (std::vector<std::string>{"s（1个溢出值未画出）"}));
+    EXPECT_EQ(*panel.series_points("s"), (std::vector<ChartPoint>{{1, 1}, {2, 0}, {3, 3}}));
+    EXPECT_EQ(panel.marked_bars("s"), (std::vector<std::size_t>{2}));
+}
+
+TEST_F(ChartPanelTest, PicturesAreCopiedAndSavedAsPngOrSvg) {
+    const std::vector<double> actual{1, 3, 2};
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, actual}});
+    panel.copy_picture();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), panel.size());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString png = folder.filePath("chart.png"), svg = folder.filePath("chart.svg");
+    ASSERT_TRUE(panel.save_picture(png));
+    EXPECT_EQ(QImage(png).size(), panel.size());
+    ASSERT_TRUE(panel.save_picture(svg));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<svg"));
+
+    EXPECT_FALSE(panel.save_picture(folder.filePath("missing/chart.png")));
+    EXPECT_FALSE(panel.save_picture(folder.filePath("missing/chart.svg")));
+
+    // A name without a picture suffix takes the chosen type's; a failure is told.
+    panel.save_chosen_picture(folder.filePath("plain"), "SVG 图片 (*.svg)");
+    EXPECT_TRUE(QFile::exists(folder.filePath("plain.svg")));
+    panel.save_chosen_picture(folder.filePath("plain.txt"), "PNG 图片 (*.png)");
+    EXPECT_FALSE(QImage(folder.filePath("plain.txt.png")).isNull());
+    const QString missing = folder.filePath("missing/chart.png");
+    dialogs.expect({ExpectedBox::Kind::message, "图表未能保存到：" + missing.toStdString(), {}, {}, {}, {}});
+    panel.save_chosen_picture(missing, "PNG 图片 (*.png)");
+    EXPECT_TRUE(dialogs.failure().empty()) << dialogs.failure();
+    EXPECT_TRUE(dialogs.pending().empty());
+}
+
+}  // namespace
+}  // namespace grey
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
