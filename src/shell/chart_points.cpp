@@ -88,6 +88,13 @@ ChartBars series_bars(std::string set_name, std::span<const double> values, std:
     return bars;
 }
 
+ChartBars history_bars(std::string set_name, std::span<const double> history) {
+    const std::size_t first = history.size() > most_bar_groups ? history.size() - most_bar_groups : 0;
+    ChartBars bars = series_bars(std::move(set_name), history.subspan(first), first + 1);
+    if (first > 0) bars.note = "只画出最后" + std::to_string(most_bar_groups) + "组";
+    return bars;
+}
+
 std::string legend_text(const std::string& name, std::size_t left_out) {
     if (left_out == 0) return name;
     return name + "（" + std::to_string(left_out) + "个溢出值未画出）";

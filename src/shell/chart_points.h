@@ -83,6 +83,10 @@ ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std:
 // Only the first most_bar_groups values are drawn, with a note when some were left out.
 ChartBars series_bars(std::string set_name, std::span<const double> values, std::size_t first_number);
 
+// One set of bars of a history, one bar an entry numbered from 1: the latest
+// most_bar_groups entries, with a note when earlier ones were left out.
+ChartBars history_bars(std::string set_name, std::span<const double> history);
+
 // The legend text of a series that had to leave values out.
 std::string legend_text(const std::string& name, std::size_t left_out);
 

@@ -115,6 +115,25 @@ TEST(SeriesBars, NumbersTheGroupsAndCapsLongSeries) {
     EXPECT_EQ(capped.note, "只画出前100组");
 }
 
+TEST(HistoryBars, ShowsTheLatestEntriesNumberedAsTheyCame) {
+    const std::vector<double> three{0.5, 0.25, 1};
+    const ChartBars bars = history_bars("h", three);
+    EXPECT_EQ(bars.categories, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(bars.sets[0].values, three);
+    EXPECT_EQ(bars.note, "");
+
+    std::vector<double> long_history(most_bar_groups + 5);
+    for (std::size_t i = 0; i < long_history.size(); ++i) long_history[i] = static_cast<double>(i + 1);
+    const ChartBars latest = history_bars("h", long_history);
+    ASSERT_EQ(latest.categories.size(), most_bar_groups);
+    EXPECT_EQ(latest.categories.front(), "6");
+    EXPECT_EQ(latest.sets[0].values.front(), 6);
+    EXPECT_EQ(latest.categories.back(), "105");
+    EXPECT_EQ(latest.sets[0].values.back(), 105);
+    EXPECT_EQ(latest.note, "只画出最后100组");
+    EXPECT_EQ(history_bars("h", std::vector<double>(most_bar_groups, 1)).note, "");
+}
+
 TEST(LegendText, NotesLeftOutValues) {
     EXPECT_EQ(legend_text("预测值", 0), "预测值");
     EXPECT_EQ(legend_text("预测值", 2), "预测值（2个溢出值未画出）");
