@@ -140,10 +140,8 @@ void FixedRelationWindow::show_degree(double degree, const char* prefix) {
     append_signed_number_text(item, degree);
     item += "\r\n";
     List1->add_row(item);
-    // The latest rows, when there are more than the chart has room for.
     history_.push_back(degree);
-    const std::size_t first = history_.size() > most_bar_groups ? history_.size() - most_bar_groups : 0;
-    Chart->set_bars(series_bars(text::chart_degrees, std::span<const double>(history_).subspan(first), first + 1));
+    Chart->set_bars(history_bars(text::chart_degrees, history_));
 }
 
 // The refused computation adds nothing; the window keeps the last degree and the history.
