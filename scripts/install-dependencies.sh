@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils openbox
+  clang libclang-rt-14-dev
 )
 
 missing=()
