@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-charts-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils openbox
+  xvfb xauth xdotool x11-utils openbox imagemagick
   clang libclang-rt-14-dev
 )
 
