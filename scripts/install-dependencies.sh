@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-charts-dev qt6-svg-dev
+  qt6-base-dev libgl-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils openbox imagemagick
