@@ -212,6 +212,21 @@ TEST(VariableWeightClustering, CriticalValuesAndTheirSums) {
     for (std::size_t j = 1; j <= 3; ++j) EXPECT_EQ(w.weights(j, 2), 0) << j;
 }
 
+TEST(VariableWeightClustering, FractionalCodeGivesACriticalValueButNoFunction) {
+    // Code 2.5 has its points in slot 2 (halves to even): its second value is a critical
+    // value, yet the pair's function gives no value.
+    WhitenizationTable table(2, 1);
+    table.set_function(1, 1, 2.5, {0, 3, 3, 9});
+    table.set_function(2, 1, 1, {0, 1, 1, 1});
+    const ClassWeights w = class_weights(table);
+    EXPECT_EQ(w.critical_values(1, 1), 3);
+    EXPECT_EQ(w.critical_sums[1], 4);
+    Matrix samples(1, 2);
+    samples(1, 1) = 3;
+    samples(1, 2) = 5;
+    EXPECT_EQ(variable_weight_coefficients(samples, table, w.weights)(1, 1), 0.25);
+}
+
 TEST(VariableWeightClustering, ComputesClassesBeyondTheFourth) {
     ScriptedDialogs dialogs;
     std::vector<Function> classes(5, Function{"1", "10,20,20,20"});
