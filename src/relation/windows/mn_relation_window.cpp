@@ -194,8 +194,10 @@ void MnRelationWindow::synthetic_degrees() {
 void MnRelationWindow::compute_synthetic_degrees() {
     if (!read_matrix()) return;
     const RowDegrees epsilon = grey::absolute_degrees(A_);
-    if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
     const RowDegrees r = grey::relative_degrees(A_);
+    // A line that begins with 0 stops silently, whatever the absolute degrees gave.
+    if (r.refusal == RelationRefusal::zero_first_value) return;
+    if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
     if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
     std::string result = relation_text::synthetic_heading;
     Text2->set_box_text(result);
