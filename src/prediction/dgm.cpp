@@ -8,12 +8,7 @@
 
 namespace grey {
 
-bool dgm_admissible(const Series& x, std::size_t n) {
-    for (std::size_t k = 1; k <= n; ++k) {
-        if (!(x[k] > 0)) return false;
-    }
-    return true;
-}
+bool dgm_admissible(const Series& x, std::size_t n) { return all_positive(x, n); }
 
 std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n) {
     if (n < 2) return std::nullopt;
@@ -65,35 +60,12 @@ double dgm_accumulated(double a, double b, double x_first, double k) {
     return s + q;
 }
 
-namespace {
-
-DgmFit evaluate(double a, double b, const Series& x, std::size_t n, std::size_t N, bool rounded) {
-    const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
-    DgmFit fit;
-    fit.accumulated.assign(N + 1, 0.0);
-    fit.simulated.assign(N + 1, 0.0);
-    fit.residual.assign(n + 1, 0.0);
-    fit.relative_error.assign(n + 1, 0.0);
-    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(dgm_accumulated(a, b, x[1], static_cast<double>(k)));
-    for (std::size_t k = 2; k <= N; ++k) fit.simulated[k] = R(fit.accumulated[k] - fit.accumulated[k - 1]);
-    double W = 0;
-    for (std::size_t k = 2; k <= n; ++k) {
-        fit.residual[k] = R(fit.simulated[k] - x[k]);
-        fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
-        W = W + std::fabs(fit.relative_error[k]);
-    }
-    fit.mean_relative_error = R(W / static_cast<double>(n - 1));
-    return fit;
-}
-
-}  // namespace
-
 DgmFit dgm_evaluate_rounded(double a, double b, const Series& x, std::size_t n, std::size_t N) {
-    return evaluate(a, b, x, n, N, true);
+    return evaluate_fitted_series([&](double k) { return dgm_accumulated(a, b, x[1], k); }, x, n, N, true);
 }
 
 DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, std::size_t N) {
-    return evaluate(a, b, x, n, N, false);
+    return evaluate_fitted_series([&](double k) { return dgm_accumulated(a, b, x[1], k); }, x, n, N, false);
 }
 
 bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "prediction/fitted_series.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -34,15 +35,8 @@ std::string dgm_response_text(double a, double b, double x_first);
 // The fitted accumulated value X̂(k) = exp((k-1)·(-a))·C1 + k·b/a + (1+a)·(x(1) - b/a)/a.
 double dgm_accumulated(double a, double b, double x_first, double k);
 
-// Fitted values of the n data and of N - n further steps, 1-based: accumulated(1..N),
-// simulated(2..N), residual(2..n), relative_error(2..n) in percent.
-struct DgmFit {
-    Series accumulated;
-    Series simulated;
-    Series residual;
-    Series relative_error;
-    double mean_relative_error = 0;
-};
+// The fitted values of the n data and of N - n further steps.
+using DgmFit = FittedSeries;
 
 // Every stage rounded to 6 decimals, each from the rounded values before it.
 DgmFit dgm_evaluate_rounded(double a, double b, const Series& x, std::size_t n, std::size_t N);

@@ -8,12 +8,7 @@
 
 namespace grey {
 
-bool gm11_admissible(const Series& x0, std::size_t n) {
-    for (std::size_t k = 1; k <= n; ++k) {
-        if (!(x0[k] > 0)) return false;
-    }
-    return true;
-}
+bool gm11_admissible(const Series& x0, std::size_t n) { return all_positive(x0, n); }
 
 std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n) {
     if (n < 2) return std::nullopt;
@@ -75,39 +70,13 @@ double gm11_accumulated(double a, double b, double x0_first, double k) {
     return E * (x0_first - b / a) + b / a;
 }
 
-namespace {
-
-Gm11Fit evaluate(double a, double b, const Series& x0, std::size_t n, std::size_t N, bool rounded) {
-    const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
-    Gm11Fit fit;
-    fit.accumulated.assign(N + 1, 0.0);
-    fit.simulated.assign(N + 1, 0.0);
-    fit.residual.assign(n + 1, 0.0);
-    fit.relative_error.assign(n + 1, 0.0);
-    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(gm11_accumulated(a, b, x0[1], static_cast<double>(k)));
-    for (std::size_t k = 2; k <= N; ++k) {
-        const double difference = fit.accumulated[k] - fit.accumulated[k - 1];
-        // Past the range of a double the curve stays overflowed instead of turning undefined.
-        fit.simulated[k] = std::isnan(difference) && std::isinf(fit.accumulated[k]) ? fit.accumulated[k] : R(difference);
-    }
-    double sum = 0;
-    for (std::size_t k = 2; k <= n; ++k) {
-        fit.residual[k] = R(fit.simulated[k] - x0[k]);
-        fit.relative_error[k] = R(100 * (fit.residual[k] / x0[k]));
-        sum = sum + std::fabs(fit.relative_error[k]);
-    }
-    fit.mean_relative_error = R(sum / static_cast<double>(n - 1));
-    return fit;
-}
-
-}  // namespace
 
 Gm11Fit gm11_evaluate_rounded(double a, double b, const Series& x0, std::size_t n, std::size_t N) {
-    return evaluate(a, b, x0, n, N, true);
+    return evaluate_fitted_series([&](double k) { return gm11_accumulated(a, b, x0[1], k); }, x0, n, N, true);
 }
 
 Gm11Fit gm11_evaluate_plain(double a, double b, const Series& x0, std::size_t n, std::size_t N) {
-    return evaluate(a, b, x0, n, N, false);
+    return evaluate_fitted_series([&](double k) { return gm11_accumulated(a, b, x0[1], k); }, x0, n, N, false);
 }
 
 void gm11_metabolism(Series& x0, std::size_t n, double first_forecast) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "prediction/fitted_series.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -28,15 +29,8 @@ std::string gm11_response_text(double a, double b, double x0_first);
 // The fitted accumulated value x̂1(k) = exp((k-1)·(-a))·(x0(1) - b/a) + b/a.
 double gm11_accumulated(double a, double b, double x0_first, double k);
 
-// Fitted values of the n data and of N - n further steps: 1-based series, with
-// accumulated(1..N), simulated(2..N), residual(2..n), relative_error(2..n) in percent.
-struct Gm11Fit {
-    Series accumulated;
-    Series simulated;
-    Series residual;
-    Series relative_error;
-    double mean_relative_error = 0;
-};
+// The fitted values of the n data and of N - n further steps.
+using Gm11Fit = FittedSeries;
 
 // Every stage rounded to 6 decimals, the relative error formed from the rounded residual.
 Gm11Fit gm11_evaluate_rounded(double a, double b, const Series& x0, std::size_t n, std::size_t N);

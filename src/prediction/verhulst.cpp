@@ -8,12 +8,7 @@
 
 namespace grey {
 
-bool verhulst_admissible(const Series& x, std::size_t n) {
-    for (std::size_t k = 1; k <= n; ++k) {
-        if (!(x[k] > 0)) return false;
-    }
-    return true;
-}
+bool verhulst_admissible(const Series& x, std::size_t n) { return all_positive(x, n); }
 
 std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n) {
     if (n < 2) return std::nullopt;

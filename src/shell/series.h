@@ -11,6 +11,14 @@ using Series = std::vector<double>;
 // A series of n entries, all empty.
 inline Series empty_series(std::size_t n) { return Series(n + 1, 0.0); }
 
+// True when x(1..n) are all greater than 0 (an empty entry counts as 0).
+inline bool all_positive(const Series& x, std::size_t n) {
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (!(x[k] > 0)) return false;
+    }
+    return true;
+}
+
 // A 1-based matrix of doubles, rows 1..R and columns 1..M, every entry empty (0) at first.
 class Matrix {
 public:

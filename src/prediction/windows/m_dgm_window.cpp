@@ -3,11 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "prediction/forecast_steps.h"
 #include "prediction/result_texts.h"
 #include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
-#include "shell/val_number.h"
 #include "shell/whole_count.h"
 
 namespace grey {
@@ -28,7 +28,6 @@ constexpr const char* zero_data = "GM序列预测模型不能处理原始序列�
 constexpr const char* singular = "不能应用GM建模！";
 constexpr const char* zero_a = "a=0,该模型不适宜用DGM模型！";
 constexpr const char* model_first = "请首先建立模型！";
-constexpr const char* steps_question = "请输入要进行几步预测：";
 constexpr const char* compute_overflow = "计算结果超出数值范围，该序列不能建模预测！";
 constexpr const char* forecast_overflow = "预测值超出数值范围，请减少预测步数！";
 }  // namespace text
@@ -83,9 +82,7 @@ void MDgmWindow::count_prompt(CountPromptCall call) {
 void MDgmWindow::compute() {
     series_reader(SeriesWindow::m_dgm, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
     const Series& x = series_.x;
-    for (std::size_t k = 1; static_cast<double>(k) <= series_.n; ++k) {
-        if (!(x[k] > 0)) return dialogs().show_message(text::zero_data);
-    }
+    if (!dgm_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;
     const std::size_t n = count_size(series_.n);
 
@@ -114,13 +111,10 @@ void MDgmWindow::compute() {
 void MDgmWindow::forecast() {
     // A hand-typed a is no model: the stored parameters must exist, and so must the count.
     if (Text1->box_text().empty() || !parameters_ || series_.n <= 0) return dialogs().show_message(text::model_first);
-    const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
-    if (h == 0) return;
-    if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
-        return dialogs().show_message(step_problem_message(problem));
-    }
+    const std::optional<std::size_t> asked = ask_forecast_steps(dialogs(), series_.n);
+    if (!asked) return;
     const std::size_t n = count_size(series_.n);
-    const std::size_t steps = count_size(h);
+    const std::size_t steps = *asked;
     try {
         DgmFit fit = dgm_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, n + steps);
         if (!dgm_fit_finite(fit, n, n + steps)) return dialogs().show_message(text::forecast_overflow);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "prediction/forecast_steps.h"
 #include "prediction/result_texts.h"
 #include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
-#include "shell/val_number.h"
 #include "shell/whole_count.h"
 
 namespace grey {
@@ -19,7 +19,6 @@ constexpr const char* zero_data = "GM序列预测模型不能处理0数据！";
 constexpr const char* singular = "不能应用GM建模！";
 constexpr const char* zero_a = "a=0，该序列不适宜用GM模型！";
 constexpr const char* compute_first = "请首先计算建模！";
-constexpr const char* steps_question = "请输入要进行几步预测：";
 }  // namespace text
 
 }  // namespace
@@ -71,9 +70,7 @@ void MGm11Window::count_prompt(CountPromptCall call) {
 void MGm11Window::compute() {
     series_reader(SeriesWindow::m_gm11, series_, Text4->box_text(), dialogs(), [this] { set_focus(Text4); });
     const Series& x = series_.x;
-    for (std::size_t k = 1; static_cast<double>(k) <= series_.n; ++k) {
-        if (!(x[k] > 0)) return dialogs().show_message(text::zero_data);
-    }
+    if (!gm11_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;
     const std::size_t n = count_size(series_.n);
 
@@ -97,13 +94,10 @@ void MGm11Window::compute() {
 void MGm11Window::forecast() {
     // Without a count (cancelled on coming back) there is no series to continue.
     if (Text1->box_text().empty() || !parameters_ || series_.n <= 0) return dialogs().show_message(text::compute_first);
-    const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
-    if (h == 0) return;
-    if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
-        return dialogs().show_message(step_problem_message(problem));
-    }
+    const std::optional<std::size_t> asked = ask_forecast_steps(dialogs(), series_.n);
+    if (!asked) return;
     const std::size_t n = count_size(series_.n);
-    const std::size_t steps = count_size(h);
+    const std::size_t steps = *asked;
     try {
         fit_ = gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, n + steps);
         first_forecast_ = fit_.simulated[n + 1];

@@ -3,11 +3,11 @@
 #include <new>
 #include <utility>
 
+#include "prediction/forecast_steps.h"
 #include "prediction/result_texts.h"
 #include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
-#include "shell/val_number.h"
 #include "shell/whole_count.h"
 
 namespace grey {
@@ -19,7 +19,6 @@ constexpr const char* zero_data = "GM序列预测模型不能处理原始序列�
 constexpr const char* singular = "不能应用GM建模！";
 constexpr const char* zero_a = "a=0,该模型不适宜用Verhulst模型！";
 constexpr const char* model_first = "请首先建立数学模型！";
-constexpr const char* steps_question = "请输入要进行几步预测：";
 // Two data give a single equation for two parameters.
 constexpr const char* too_few = "应用Verhulst模型必须有3个以上的数据！";
 // A pole of the curve at a whole k, an overflowing exponential or a tiny a.
@@ -76,9 +75,7 @@ void MVerhulstWindow::count_prompt(CountPromptCall call) {
 void MVerhulstWindow::compute() {
     series_reader(SeriesWindow::m_verhulst, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
     const Series& x = series_.x;
-    for (std::size_t k = 1; static_cast<double>(k) <= series_.n; ++k) {
-        if (!(x[k] > 0)) return dialogs().show_message(text::zero_data);
-    }
+    if (!verhulst_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;
     if (series_.n < 3) return dialogs().show_message(text::too_few);
     const std::size_t n = count_size(series_.n);
@@ -110,13 +107,10 @@ void MVerhulstWindow::compute() {
 void MVerhulstWindow::forecast() {
     // Without a shown model (hand-typed Text1, or the count withdrawn since) nothing can be forecast.
     if (Text1->box_text().empty() || !parameters_ || series_.n <= 0) return dialogs().show_message(text::model_first);
-    const double h = val_number(dialogs().ask_text(text::steps_question, "1"));
-    if (h == 0) return;
-    if (const CountProblem problem = step_count_problem(h, series_.n); problem != CountProblem::none) {
-        return dialogs().show_message(step_problem_message(problem));
-    }
+    const std::optional<std::size_t> asked = ask_forecast_steps(dialogs(), series_.n);
+    if (!asked) return;
     const std::size_t n = count_size(series_.n);
-    const std::size_t steps = count_size(h);
+    const std::size_t steps = *asked;
     try {
         const Series values = verhulst_values(parameters_->a, parameters_->b, series_.x[1], n + steps);
         if (!verhulst_values_finite(values, 2, n + steps)) return dialogs().show_message(text::curve_overflow);

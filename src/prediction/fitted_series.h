@@ -1,0 +1,47 @@
+#pragma once
+#include <cmath>
+#include <cstddef>
+
+#include "shell/display_round.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// Fitted values of the n data and of N - n further steps of a model given by its
+// accumulated curve, 1-based: accumulated(1..N), simulated(2..N), residual(2..n),
+// relative_error(2..n) in percent, and their mean.
+struct FittedSeries {
+    Series accumulated;
+    Series simulated;
+    Series residual;
+    Series relative_error;
+    double mean_relative_error = 0;
+};
+
+// Evaluates accumulated(k) for k = 1..N and everything that follows from it, each stage
+// rounded to 6 decimals from the rounded values before it when `rounded`, else unrounded.
+template <class Accumulated>
+FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, std::size_t n, std::size_t N, bool rounded) {
+    const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
+    FittedSeries fit;
+    fit.accumulated.assign(N + 1, 0.0);
+    fit.simulated.assign(N + 1, 0.0);
+    fit.residual.assign(n + 1, 0.0);
+    fit.relative_error.assign(n + 1, 0.0);
+    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(accumulated(static_cast<double>(k)));
+    for (std::size_t k = 2; k <= N; ++k) {
+        const double difference = fit.accumulated[k] - fit.accumulated[k - 1];
+        // Past the range of a double the curve stays overflowed instead of turning undefined.
+        fit.simulated[k] = std::isnan(difference) && std::isinf(fit.accumulated[k]) ? fit.accumulated[k] : R(difference);
+    }
+    double sum = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        fit.residual[k] = R(fit.simulated[k] - x[k]);
+        fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
+        sum = sum + std::fabs(fit.relative_error[k]);
+    }
+    fit.mean_relative_error = R(sum / static_cast<double>(n - 1));
+    return fit;
+}
+
+}  // namespace grey
