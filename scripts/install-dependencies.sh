@@ -9,6 +9,10 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils openbox imagemagick
   clang libclang-rt-14-dev
+  libqscintilla2-qt6-dev
+  libxlsxwriter-dev libzip-dev python3-openpyxl
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
