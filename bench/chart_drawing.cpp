@@ -7,7 +7,7 @@
 
 #include "baseline.h"
 #include "shell/chart_points.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "shell/windows/chart_panel.h"
 
 namespace grey::bench {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "baseline.h"
-#include "decision/decision_run.h"
+#include "decision/decision_run_dialogue.h"
 
 namespace grey::bench {
 namespace {

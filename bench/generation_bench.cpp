@@ -7,7 +7,7 @@
 #include "baseline.h"
 #include "generation/generated_lines.h"
 #include "generation/generated_series.h"
-#include "shell/series_reader.h"
+#include "shell/series_dialogue.h"
 
 namespace {
 

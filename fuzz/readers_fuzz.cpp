@@ -8,6 +8,7 @@
 
 #include "fuzz_dialogs.h"
 #include "shell/row_reader.h"
+#include "shell/series_dialogue.h"
 #include "shell/series_reader.h"
 #include "shell/whole_count.h"
 

@@ -25,7 +25,7 @@
 
 #include "fuzz_dialogs.h"
 #include "scenario.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "shell/text_lines.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/program.h"

@@ -47,14 +47,6 @@ ChartLine chart_line(std::string name, LineKind kind, const Series& series, std:
     return line;
 }
 
-std::vector<ChartLine> prediction_lines(const Series& actual, std::size_t n, const Series& simulated, std::size_t from,
-                                        std::size_t forecast_to) {
-    std::vector<ChartLine> lines{chart_line(chart_name::actual, LineKind::actual, actual, 1, n),
-                                 chart_line(chart_name::simulated, LineKind::simulated, simulated, from, n)};
-    if (forecast_to > n) lines.push_back(chart_line(chart_name::forecast, LineKind::forecast, simulated, n + 1, forecast_to));
-    return lines;
-}
-
 ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std::size_t)>& row_name,
                       const std::function<std::string(std::size_t)>& column_name, const std::vector<std::size_t>& chosen) {
     ChartBars bars;

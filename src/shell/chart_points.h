@@ -50,11 +50,6 @@ struct ChartLine {
 // The line of series[from..to] (1-based, inclusive), drawn at x = from ... to.
 ChartLine chart_line(std::string name, LineKind kind, const Series& series, std::size_t from, std::size_t to);
 
-// The lines of a prediction: the actual series x(1..n), the simulated values
-// simulated(from..n), and the forecasts simulated(n+1..forecast_to) when forecast_to > n.
-std::vector<ChartLine> prediction_lines(const Series& actual, std::size_t n, const Series& simulated, std::size_t from,
-                                        std::size_t forecast_to);
-
 // Grouped bars: one group a category, one bar of each set in every group. A marked bar
 // (the chosen class of an object, the best countermeasure) is drawn in the marked colour.
 struct ChartBarSet {

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "shell/windows/chart_panel.h"
 
 namespace grey {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "cluster/cluster_dialogues.h"
-#include "cluster/cluster_runs.h"
+#include "cluster/cluster_input_dialogue.h"
+#include "cluster/cluster_run_dialogue.h"
 #include "cluster/cluster_texts.h"
 #include "shell/number_text.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace grey {
 namespace {

@@ -13,7 +13,7 @@
 #include "generation/mean_generation_dialogue.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace grey {
 namespace {

@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "scenario.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "shell/text_lines.h"
 #include "shell/val_number.h"
 #include "shell/windows/chart_panel.h"

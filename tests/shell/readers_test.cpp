@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "shell/row_reader.h"
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
+#include "shell/series_dialogue.h"
 #include "shell/series_reader.h"
 
 namespace grey {

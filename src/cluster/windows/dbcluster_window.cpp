@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "cluster/cluster_dialogues.h"
+#include "cluster/cluster_input_dialogue.h"
 #include "cluster/cluster_texts.h"
 
 namespace grey {

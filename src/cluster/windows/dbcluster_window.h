@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "cluster/clustering.h"
-#include "cluster/cluster_runs.h"
+#include "cluster/cluster_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"

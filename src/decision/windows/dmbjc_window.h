@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decision/decision_run.h"
+#include "decision/decision_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "generation/generation_operators.h"
 #include "generation/windows/generation_texts.h"
-#include "shell/series_reader.h"
+#include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "prediction/prediction_lines.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/val_number.h"

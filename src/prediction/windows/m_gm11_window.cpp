@@ -3,7 +3,8 @@
 #include <cmath>
 #include <new>
 
-#include "prediction/forecast_steps.h"
+#include "prediction/forecast_steps_dialogue.h"
+#include "prediction/prediction_lines.h"
 #include "prediction/result_texts.h"
 #include "prediction/windows/multi_data_form.h"
 #include "shell/display_round.h"

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "prediction/gm11.h"
-#include "shell/series_reader.h"
+#include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/model_window.h"

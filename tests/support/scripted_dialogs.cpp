@@ -1,4 +1,4 @@
-#include "shell/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "cluster/cluster_dialogues.h"
+#include "cluster/cluster_input_dialogue.h"
 
 #include <string>
 

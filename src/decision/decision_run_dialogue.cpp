@@ -1,4 +1,4 @@
-#include "decision/decision_run.h"
+#include "decision/decision_run_dialogue.h"
 
 #include <new>
 

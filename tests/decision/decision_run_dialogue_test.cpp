@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "decision/decision_run.h"
-#include "shell/scripted_dialogs.h"
+#include "decision/decision_run_dialogue.h"
+#include "support/scripted_dialogs.h"
 
 namespace grey {
 namespace {

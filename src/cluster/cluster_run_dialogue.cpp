@@ -1,6 +1,6 @@
-#include "cluster/cluster_runs.h"
+#include "cluster/cluster_run_dialogue.h"
 
-#include "cluster/cluster_dialogues.h"
+#include "cluster/cluster_input_dialogue.h"
 #include "shell/row_reader.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"

@@ -1,4 +1,4 @@
-#include "prediction/forecast_steps.h"
+#include "prediction/forecast_steps_dialogue.h"
 
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
