@@ -1,0 +1,244 @@
+#include "prediction/model_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+
+namespace grey {
+
+const CheckPhrases model_check_source_phrases = {
+    QT_TRANSLATE_NOOP("ModelChecks", "级比检验：区间(%1,%2)，σ最小%3，σ最大%4，通过"),
+    QT_TRANSLATE_NOOP("ModelChecks", "级比检验：区间(%1,%2)，σ最小%3，σ最大%4，未通过；平移x(k)+c后可通过，c>%5"),
+    QT_TRANSLATE_NOOP("ModelChecks", "级比偏差检验：最大|ρ(k)|=%1，%2"),
+    QT_TRANSLATE_NOOP("ModelChecks", "达到较高要求"),
+    QT_TRANSLATE_NOOP("ModelChecks", "达到一般要求"),
+    QT_TRANSLATE_NOOP("ModelChecks", "未达要求"),
+    QT_TRANSLATE_NOOP("ModelChecks", "残差检验：平均相对误差%1%，%2"),
+    QT_TRANSLATE_NOOP("ModelChecks", "关联度检验：ε=%1，%2"),
+    QT_TRANSLATE_NOOP("ModelChecks", "后验差检验：C=%1，P=%2，%3"),
+    QT_TRANSLATE_NOOP("ModelChecks", "精度等级：%1"),
+    QT_TRANSLATE_NOOP("ModelChecks", "一级"),
+    QT_TRANSLATE_NOOP("ModelChecks", "二级"),
+    QT_TRANSLATE_NOOP("ModelChecks", "三级"),
+    QT_TRANSLATE_NOOP("ModelChecks", "四级"),
+    QT_TRANSLATE_NOOP("ModelChecks", "不合格"),
+    QT_TRANSLATE_NOOP("ModelChecks", "溢出"),
+    QT_TRANSLATE_NOOP("ModelChecks", "无定义"),
+};
+
+namespace {
+
+double size_value(std::size_t n) { return static_cast<double>(n); }
+
+// The grade of a value against four limits, best first; `within(value, limit)` says
+// whether the value reaches a limit. A NaN reaches none.
+template <class Within>
+CheckGrade grade_by_limits(double value, std::initializer_list<double> limits, Within within) {
+    int grade = 0;
+    for (const double limit : limits) {
+        if (within(value, limit)) return static_cast<CheckGrade>(grade);
+        ++grade;
+    }
+    return CheckGrade::failed;
+}
+
+CheckGrade residual_grade(double alpha) {
+    return grade_by_limits(alpha, {0.01, 0.05, 0.10, 0.20}, [](double v, double limit) { return v <= limit; });
+}
+
+CheckGrade relational_grade(double epsilon) {
+    return grade_by_limits(epsilon, {0.90, 0.80, 0.70, 0.60}, [](double v, double limit) { return v >= limit; });
+}
+
+CheckGrade variance_grade(std::optional<double> C, double P) {
+    if (!C || !std::isfinite(*C) || !std::isfinite(P)) return CheckGrade::failed;
+    constexpr double C_limits[] = {0.35, 0.50, 0.65, 0.80};
+    constexpr double P_limits[] = {0.95, 0.80, 0.70, 0.60};
+    for (int grade = 0; grade < 4; ++grade) {
+        if (*C <= C_limits[grade] && P >= P_limits[grade]) return static_cast<CheckGrade>(grade);
+    }
+    return CheckGrade::failed;
+}
+
+// The population standard deviation sqrt(Σ(v(k) - mean)²/n) of v(1..n).
+double spread(Sequence v, std::size_t n, double mean) {
+    double sum = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const double d = v[k] - mean;
+        sum = sum + d * d;
+    }
+    return std::sqrt(sum / size_value(n));
+}
+
+double mean_of(Sequence v, std::size_t n) {
+    double sum = 0;
+    for (std::size_t k = 1; k <= n; ++k) sum = sum + v[k];
+    return sum / size_value(n);
+}
+
+// The smallest c that makes x(k-1) + c and x(k) + c pass, from one pair.
+double pair_shift(double before, double after, double lower, double upper) {
+    if (before > after) return (before - upper * after) / (upper - 1);
+    if (before < after) return (lower * after - before) / (1 - lower);
+    return -HUGE_VAL;
+}
+
+// %1 .. %9 of a phrase replaced by the arguments; any other % stays.
+std::string filled(std::string_view phrase, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    text.reserve(phrase.size() + 16 * arguments.size());
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        if (phrase[i] == '%' && i + 1 < phrase.size() && phrase[i + 1] >= '1' && phrase[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(phrase[i + 1] - '1');
+            if (index < arguments.size()) {
+                text += arguments.begin()[index];
+                ++i;
+                continue;
+            }
+        }
+        text += phrase[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+LevelRatioCheck level_ratio_check(Sequence x, std::size_t n) {
+    LevelRatioCheck check;
+    check.lower = std::exp(-2 / size_value(n + 1));
+    check.upper = std::exp(2 / size_value(n + 1));
+    if (n < 2) return check;
+    double sigma_min = HUGE_VAL, sigma_max = -HUGE_VAL;
+    bool undefined_ratio = false;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double sigma = x[k - 1] / x[k];
+        if (std::isnan(sigma)) undefined_ratio = true;
+        sigma_min = std::min(sigma_min, sigma);
+        sigma_max = std::max(sigma_max, sigma);
+        if (!(check.lower < sigma && sigma < check.upper)) check.passes = false;
+    }
+    // A ratio 0/0 or ∞/∞ left the range of a double: neither end can be told.
+    check.sigma_min = undefined_ratio ? NAN : sigma_min;
+    check.sigma_max = undefined_ratio ? NAN : sigma_max;
+    if (check.passes) return check;
+
+    double shift = -x[1];
+    for (std::size_t k = 2; k <= n; ++k) shift = std::max(shift, -x[k]);
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double term = pair_shift(x[k - 1], x[k], check.lower, check.upper);
+        // A term beyond the range of a double makes the bound unknown, not smaller.
+        if (std::isnan(term) || term == HUGE_VAL) {
+            shift = HUGE_VAL;
+            break;
+        }
+        shift = std::max(shift, term);
+    }
+    check.shift = shift;
+    return check;
+}
+
+LevelRatioDeviation level_ratio_deviation(Sequence x, std::size_t n, double a) {
+    LevelRatioDeviation deviation;
+    const double factor = (1 - 0.5 * a) / (1 + 0.5 * a);
+    double rho_max = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double rho = std::fabs(1 - factor * (x[k - 1] / x[k]));
+        if (std::isnan(rho)) {
+            rho_max = NAN;
+            break;
+        }
+        rho_max = std::max(rho_max, rho);
+    }
+    deviation.rho_max = rho_max;
+    if (rho_max < 0.1) deviation.verdict = DeviationVerdict::high;
+    else if (rho_max < 0.2) deviation.verdict = DeviationVerdict::general;
+    else deviation.verdict = DeviationVerdict::failed;
+    return deviation;
+}
+
+FitChecks fit_checks(const FitToCheck& fit) {
+    FitChecks checks;
+    const std::size_t n = fit.n;
+    checks.mean_relative_error = fit.mean_relative_error;
+    checks.alpha = fit.mean_relative_error / 100;
+    checks.residual_grade = residual_grade(checks.alpha);
+    if (n == 0) return checks;
+
+    // x̂(1) = x(1) and e(1) = 0, the values of the first datum that no model fits.
+    Series simulated(fit.simulated.begin(), fit.simulated.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    simulated[1] = fit.x[1];
+    Series residual(fit.residual.begin(), fit.residual.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    residual[1] = 0;
+
+    const DegreeResult degree = absolute_degree(fit.x, simulated, n);
+    checks.epsilon = degree.ok() ? degree.value : NAN;
+    checks.relational_grade = relational_grade(checks.epsilon);
+
+    const double x_mean = mean_of(fit.x, n);
+    const double S1 = spread(fit.x, n, x_mean);
+    const double e_mean = mean_of(residual, n);
+    const double S2 = spread(residual, n, e_mean);
+    if (S1 != 0) checks.C = std::isfinite(S1) && std::isfinite(S2) ? S2 / S1 : HUGE_VAL;
+    if (std::isfinite(S1) && std::isfinite(e_mean)) {
+        const double limit = 0.6745 * S1;
+        std::size_t within = 0;
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (std::fabs(residual[k] - e_mean) < limit) ++within;
+        }
+        checks.P = size_value(within) / size_value(n);
+    } else {
+        checks.P = NAN;
+    }
+    checks.variance_grade = variance_grade(checks.C, checks.P);
+    checks.precision_grade = std::max({checks.residual_grade, checks.relational_grade, checks.variance_grade});
+    return checks;
+}
+
+ModelChecks model_checks(const FitToCheck& fit, bool check_level_ratio, std::optional<double> a) {
+    ModelChecks checks;
+    if (check_level_ratio) checks.level_ratio = level_ratio_check(fit.x, fit.n);
+    if (a) checks.deviation = level_ratio_deviation(fit.x, fit.n, *a);
+    checks.fit = fit_checks(fit);
+    return checks;
+}
+
+std::string model_checks_text(const ModelChecks& checks, const CheckPhrases& phrases) {
+    const auto phrase = [&phrases](CheckPhrase p) { return phrases[static_cast<std::size_t>(p)]; };
+    const auto shown = [&phrase](std::optional<double> v) -> std::string {
+        if (!v) return std::string(phrase(CheckPhrase::undefined));
+        if (!std::isfinite(*v)) return std::string(phrase(CheckPhrase::overflow));
+        return number_text(round6(*v));
+    };
+    const auto grade = [&phrase](CheckGrade g) {
+        return phrase(static_cast<CheckPhrase>(static_cast<int>(CheckPhrase::grade_first) + static_cast<int>(g)));
+    };
+
+    std::string text;
+    const auto add_line = [&text](std::string line) {
+        text += line;
+        text += "\r\n";
+    };
+    if (const auto& ratio = checks.level_ratio) {
+        const std::string lower = shown(ratio->lower), upper = shown(ratio->upper);
+        const std::string low = shown(ratio->sigma_min), high = shown(ratio->sigma_max);
+        if (ratio->passes) add_line(filled(phrase(CheckPhrase::level_ratio_passed), {lower, upper, low, high}));
+        else add_line(filled(phrase(CheckPhrase::level_ratio_failed), {lower, upper, low, high, shown(ratio->shift)}));
+    }
+    if (const auto& deviation = checks.deviation) {
+        const CheckPhrase verdict = deviation->verdict == DeviationVerdict::high      ? CheckPhrase::deviation_high
+                                    : deviation->verdict == DeviationVerdict::general ? CheckPhrase::deviation_general
+                                                                                      : CheckPhrase::deviation_failed;
+        add_line(filled(phrase(CheckPhrase::deviation), {shown(deviation->rho_max), phrase(verdict)}));
+    }
+    const FitChecks& fit = checks.fit;
+    add_line(filled(phrase(CheckPhrase::residual), {shown(fit.mean_relative_error), grade(fit.residual_grade)}));
+    add_line(filled(phrase(CheckPhrase::relational), {shown(fit.epsilon), grade(fit.relational_grade)}));
+    add_line(filled(phrase(CheckPhrase::posterior_variance), {shown(fit.C), shown(fit.P), grade(fit.variance_grade)}));
+    add_line(filled(phrase(CheckPhrase::precision), {grade(fit.precision_grade)}));
+    return text;
+}
+
+}  // namespace grey
