@@ -7,6 +7,7 @@
 #include "baseline.h"
 #include "generation/generated_lines.h"
 #include "generation/generated_series.h"
+#include "generation/m_buffer_series_rules.h"
 #include "shell/series_dialogue.h"
 
 namespace {
@@ -34,7 +35,7 @@ void m_buffer_generate(benchmark::State& state, GenerationOperator op) {
     for (auto _ : state) {
         grey::SeriesState series;
         series.n = static_cast<double>(n);
-        grey::series_reader(grey::SeriesWindow::m_buffer, series, text, dialogs, [] {});
+        grey::series_reader(grey::m_buffer_series_rules, series, text, dialogs, [] {});
         grey::GeneratedSeries run = grey::generate_series(op, series.x, n, {0.5, 0});
         grey::round_as_computed(op, run.y, n);
         std::string lines = grey::generated_lines_text(run.y, n);

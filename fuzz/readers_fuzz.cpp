@@ -8,6 +8,8 @@
 
 #include "fuzz_dialogs.h"
 #include "shell/row_reader.h"
+#include "generation/m_buffer_series_rules.h"
+#include "prediction/multi_data_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/series_reader.h"
 #include "shell/whole_count.h"
@@ -26,7 +28,9 @@ void check_finite(const grey::Series& x, const char* reader) {
 }
 
 void fuzz_series_reader(grey::fuzz::ByteSource& bytes, std::string_view text) {
-    const auto window = static_cast<grey::SeriesWindow>(bytes.pick(4));
+    const grey::SeriesRules* const windows[] = {&grey::m_gm11_series_rules, &grey::m_dgm_series_rules,
+                                                 &grey::m_verhulst_series_rules, &grey::m_buffer_series_rules};
+    const grey::SeriesRules& window = *windows[bytes.pick(std::size(windows))];
     const auto& answers = grey::fuzz::hostile_answers();
     grey::fuzz::FuzzDialogs dialogs([&] { return answers[bytes.pick(answers.size())]; });
     grey::SeriesState state;
@@ -40,7 +44,7 @@ void fuzz_series_reader(grey::fuzz::ByteSource& bytes, std::string_view text) {
         if (state.n != 0 && grey::count_problem(state.n) != grey::CountProblem::none) {
             fail("series_reader kept the refused count " + std::to_string(state.n));
         }
-        if (n_before != 0 && state.n == n_before && window != grey::SeriesWindow::m_buffer && state.x.size() != size_before) {
+        if (n_before != 0 && state.n == n_before && !window.storage_at_every_reading && state.x.size() != size_before) {
             fail("series_reader resized the storage of a count already given");
         }
         check_finite(state.x, "series_reader");

@@ -1,6 +1,7 @@
 #include "shell/series_dialogue.h"
 
 #include <new>
+#include <string>
 
 #include "shell/series_reader.h"
 #include "shell/val_number.h"
@@ -8,12 +9,6 @@
 
 namespace grey {
 namespace {
-
-constexpr const char* gm_instruction = "注意：请在原始序列框中输入原始数据序列，输入时一个数据一行，且以回车结束";
-constexpr const char* gm_count_question = "请输入原始数据个数：";
-constexpr const char* gm_minimum_message = "应用GM系列预测模型必须有4个以上的数据！";
-constexpr const char* buffer_instruction = "请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！";
-constexpr const char* buffer_count_question = "请输入原始序列的数据个数：";
 
 // Refuses a count that no storage can be sized for; true when the count is usable.
 bool accept_count(SeriesState& state, Dialogs& dialogs) {
@@ -38,77 +33,46 @@ bool create_storage(SeriesState& state, Dialogs& dialogs) {
     }
 }
 
-void gm_count_prompt(SeriesState& state, Dialogs& dialogs, const std::function<void()>& focus_data_box) {
-    dialogs.show_message(gm_instruction);
-    state.n = val_number(dialogs.ask_text(gm_count_question, "5"));
-    if (state.n == 0) return;
-    if (state.n < 4) {
-        dialogs.show_message(gm_minimum_message);
+// Asks the count and sizes the storage; true when both were done. A refused count
+// leaves no count given; no answer leaves the storage as it was.
+bool ask_count(const SeriesRules& rules, SeriesState& state, Dialogs& dialogs) {
+    state.n = val_number(dialogs.ask_text(std::string(rules.count_question), std::string(rules.default_count)));
+    if (state.n == 0) return false;
+    if (rules.minimum && state.n < rules.minimum->value) {
+        dialogs.show_message(std::string(rules.minimum->message));
         state.n = 0;
-        return;
+        return false;
     }
-    if (!accept_count(state, dialogs) || !create_storage(state, dialogs)) return;
-    focus_data_box();
-}
-
-void verhulst_count_question(SeriesState& state, Dialogs& dialogs) {
-    state.n = val_number(dialogs.ask_text(gm_count_question, "5"));
-    if (state.n == 0) {
-        state.x = empty_series(0);
-        return;
-    }
-    if (accept_count(state, dialogs)) create_storage(state, dialogs);
-}
-
-void verhulst_count_prompt(CountPromptCall call, SeriesState& state, Dialogs& dialogs,
-                           const std::function<void()>& focus_data_box) {
-    if (call == CountPromptCall::activate) {
-        dialogs.show_message(gm_instruction);
-        verhulst_count_question(state, dialogs);
-        focus_data_box();
-        return;
-    }
-    if (state.n == 0) verhulst_count_question(state, dialogs);
-    if (state.n != 0) focus_data_box();
-}
-
-void buffer_count_prompt(CountPromptCall call, SeriesState& state, Dialogs& dialogs,
-                         const std::function<void()>& focus_data_box) {
-    state.n = val_number(dialogs.ask_text(buffer_count_question));
-    if (state.n == 0 || !accept_count(state, dialogs) || !create_storage(state, dialogs)) return;
-    if (call == CountPromptCall::activate) {
-        dialogs.show_message(buffer_instruction);
-        focus_data_box();
-    }
+    return accept_count(state, dialogs) && create_storage(state, dialogs);
 }
 
 }  // namespace
 
-void series_count_prompt(SeriesWindow window, CountPromptCall call, SeriesState& state, Dialogs& dialogs,
+void series_count_prompt(const SeriesRules& rules, CountPromptCall call, SeriesState& state, Dialogs& dialogs,
                          const std::function<void()>& focus_data_box) {
-    switch (window) {
-    case SeriesWindow::m_gm11:
-    case SeriesWindow::m_dgm: gm_count_prompt(state, dialogs, focus_data_box); break;
-    case SeriesWindow::m_verhulst: verhulst_count_prompt(call, state, dialogs, focus_data_box); break;
-    case SeriesWindow::m_buffer: buffer_count_prompt(call, state, dialogs, focus_data_box); break;
+    using InstructionAt = SeriesRules::InstructionAt;
+    using FocusAt = SeriesRules::FocusAt;
+    const bool activating = call == CountPromptCall::activate;
+    const std::string instruction(rules.instruction);
+    if (rules.instruction_at == InstructionAt::every_question ||
+        (rules.instruction_at == InstructionAt::question_on_activate && activating)) {
+        dialogs.show_message(instruction);
     }
+    const bool counted = ask_count(rules, state, dialogs);
+    if (counted && activating && rules.instruction_at == InstructionAt::after_count_on_activate) {
+        dialogs.show_message(instruction);
+    }
+    const bool focus = (rules.focus_at == FocusAt::once_counted && counted) ||
+                       (rules.focus_at == FocusAt::once_counted_on_activate && counted && activating) ||
+                       (rules.focus_at == FocusAt::activate_or_once_counted && (counted || activating));
+    if (focus) focus_data_box();
 }
 
-void series_reader(SeriesWindow window, SeriesState& state, std::string_view box_text, Dialogs& dialogs,
+void series_reader(const SeriesRules& rules, SeriesState& state, std::string_view box_text, Dialogs& dialogs,
                    const std::function<void()>& focus_data_box) {
-    if (state.n == 0) {
-        if (window == SeriesWindow::m_buffer) {
-            state.n = val_number(dialogs.ask_text(buffer_count_question));
-            if (state.n != 0) accept_count(state, dialogs);
-        } else {
-            series_count_prompt(window, CountPromptCall::reset_or_reader, state, dialogs, focus_data_box);
-        }
-    }
-    if (window == SeriesWindow::m_buffer) {
-        if (state.n == 0 || !create_storage(state, dialogs)) return;
-    }
-    const bool stop_at_zero = window == SeriesWindow::m_gm11 || window == SeriesWindow::m_dgm;
-    read_series_lines(box_text, state.n, state.x, stop_at_zero);
+    if (state.n == 0) series_count_prompt(rules, CountPromptCall::reset_or_reader, state, dialogs, focus_data_box);
+    if (rules.storage_at_every_reading && (state.n == 0 || !create_storage(state, dialogs))) return;
+    read_series_lines(box_text, state.n, state.x, rules.stop_at_zero);
 }
 
 }  // namespace grey

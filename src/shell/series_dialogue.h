@@ -1,14 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "shell/dialogs.h"
 #include "shell/series.h"
 
 namespace grey {
-
-// The four windows that read a series typed one value per line.
-enum class SeriesWindow { m_gm11, m_dgm, m_verhulst, m_buffer };
 
 // The count n as typed (0: no count given) and the storage x(1..whole_count(n)).
 struct SeriesState {
@@ -20,13 +18,37 @@ struct SeriesState {
 // or the reader finding no count.
 enum class CountPromptCall { activate, reset_or_reader };
 
+// A count below `value` is refused with `message`.
+struct CountMinimum {
+    double value;
+    std::string_view message;
+};
+
+// How a window that reads a series typed one value per line asks for it; each such
+// window defines its own rules beside itself.
+struct SeriesRules {
+    // When the instruction on typing the data is shown.
+    enum class InstructionAt { every_question, question_on_activate, after_count_on_activate };
+    // When the data box takes the focus.
+    enum class FocusAt { once_counted, once_counted_on_activate, activate_or_once_counted };
+
+    std::string_view instruction;
+    InstructionAt instruction_at;
+    std::string_view count_question;
+    std::string_view default_count;  // the count question's pre-filled answer
+    std::optional<CountMinimum> minimum;
+    FocusAt focus_at;
+    bool storage_at_every_reading;  // fresh storage before each reading, beside the one made with the count
+    bool stop_at_zero;              // the reading stops after storing a value 0
+};
+
 // Tells the user how to type the data, asks for the count and creates the storage,
-// by the rules of the window. focus_data_box puts the focus in the window's data box.
-void series_count_prompt(SeriesWindow window, CountPromptCall call, SeriesState& state, Dialogs& dialogs,
+// by the window's rules. focus_data_box puts the focus in the window's data box.
+void series_count_prompt(const SeriesRules& rules, CountPromptCall call, SeriesState& state, Dialogs& dialogs,
                          const std::function<void()>& focus_data_box);
 
 // Fills x(1..) from the data box's text; asks for the count first when n is 0.
-void series_reader(SeriesWindow window, SeriesState& state, std::string_view box_text, Dialogs& dialogs,
+void series_reader(const SeriesRules& rules, SeriesState& state, std::string_view box_text, Dialogs& dialogs,
                    const std::function<void()>& focus_data_box);
 
 }  // namespace grey

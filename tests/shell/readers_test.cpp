@@ -5,6 +5,8 @@
 
 #include "shell/row_reader.h"
 #include "support/scripted_dialogs.h"
+#include "generation/m_buffer_series_rules.h"
+#include "prediction/multi_data_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/series_reader.h"
 
@@ -72,7 +74,7 @@ TEST(SeriesCountPrompt, GmWindowsRefuseFewerThanFourAndBadCounts) {
         for (const auto& box : c.after_question) dialogs.expect(box);
         SeriesState state{7, empty_series(7)};
         bool focused = false;
-        series_count_prompt(SeriesWindow::m_gm11, CountPromptCall::activate, state, dialogs, [&] { focused = true; });
+        series_count_prompt(m_gm11_series_rules, CountPromptCall::activate, state, dialogs, [&] { focused = true; });
         EXPECT_EQ(dialogs.failure(), "") << c.answer;
         EXPECT_TRUE(dialogs.pending().empty()) << c.answer;
         EXPECT_EQ(state.n, c.n) << c.answer;
@@ -87,7 +89,7 @@ TEST(SeriesCountPrompt, BufferAsksFirstAndInstructsAfter) {
     dialogs.expect(ask("请输入原始序列的数据个数：", "3"));
     dialogs.expect(message("请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！"));
     SeriesState state;
-    series_count_prompt(SeriesWindow::m_buffer, CountPromptCall::activate, state, dialogs, [] {});
+    series_count_prompt(m_buffer_series_rules, CountPromptCall::activate, state, dialogs, [] {});
     EXPECT_EQ(dialogs.failure(), "");
     EXPECT_EQ(state.n, 3);
 }
@@ -98,7 +100,7 @@ TEST(SeriesReaderPrompts, ReaderAsksTheCountWhenNoneWasGiven) {
         dialogs.expect(message(gm_instruction));
         dialogs.expect(ask(gm_question, "4"));
         SeriesState state;
-        series_reader(SeriesWindow::m_gm11, state, "1\r\n2\r\n3\r\n4", dialogs, [] {});
+        series_reader(m_gm11_series_rules, state, "1\r\n2\r\n3\r\n4", dialogs, [] {});
         EXPECT_EQ(dialogs.failure(), "");
         EXPECT_EQ(state.x, (Series{0, 1, 2, 3, 4}));
     }
@@ -106,7 +108,7 @@ TEST(SeriesReaderPrompts, ReaderAsksTheCountWhenNoneWasGiven) {
         ScriptedDialogs dialogs;
         dialogs.expect(ask(gm_question, "2"));
         SeriesState state;
-        series_reader(SeriesWindow::m_verhulst, state, "0\r\n5", dialogs, [] {});
+        series_reader(m_verhulst_series_rules, state, "0\r\n5", dialogs, [] {});
         EXPECT_EQ(dialogs.failure(), "");
         EXPECT_EQ(state.x, (Series{0, 0, 5}));
     }
@@ -114,14 +116,14 @@ TEST(SeriesReaderPrompts, ReaderAsksTheCountWhenNoneWasGiven) {
         ScriptedDialogs dialogs;
         dialogs.expect(ask("请输入原始序列的数据个数：", ""));
         SeriesState state;
-        series_reader(SeriesWindow::m_buffer, state, "1", dialogs, [] {});
+        series_reader(m_buffer_series_rules, state, "1", dialogs, [] {});
         EXPECT_EQ(dialogs.failure(), "");
         EXPECT_TRUE(state.x.empty());
     }
     {  // m_buffer: fresh storage at every reading
         ScriptedDialogs dialogs;
         SeriesState state{3, Series{0, 9, 9, 9}};
-        series_reader(SeriesWindow::m_buffer, state, "1", dialogs, [] {});
+        series_reader(m_buffer_series_rules, state, "1", dialogs, [] {});
         EXPECT_EQ(state.x, (Series{0, 1, 0, 0}));
     }
 }

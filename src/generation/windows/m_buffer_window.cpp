@@ -55,12 +55,12 @@ void MBufferWindow::load() {
 }
 
 void MBufferWindow::activate() {
-    series_count_prompt(SeriesWindow::m_buffer, CountPromptCall::activate, series_, dialogs(),
+    series_count_prompt(m_buffer_series_rules, CountPromptCall::activate, series_, dialogs(),
                         [this] { focus_data_box(); });
 }
 
 void MBufferWindow::generate(GenerationOperator op) {
-    series_reader(SeriesWindow::m_buffer, series_, Text1->box_text(), dialogs(), [this] { focus_data_box(); });
+    series_reader(m_buffer_series_rules, series_, Text1->box_text(), dialogs(), [this] { focus_data_box(); });
     if (series_.n == 0) return;
     const std::size_t n = count_size(series_.n);
 

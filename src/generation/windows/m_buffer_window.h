@@ -1,6 +1,7 @@
 #pragma once
 #include "generation/generation_operators.h"
 #include "generation/windows/generation_texts.h"
+#include "generation/m_buffer_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"

@@ -77,11 +77,11 @@ void MDgmWindow::load() {
 void MDgmWindow::activate() { count_prompt(CountPromptCall::activate); }
 
 void MDgmWindow::count_prompt(CountPromptCall call) {
-    series_count_prompt(SeriesWindow::m_dgm, call, series_, dialogs(), [this] { set_focus(Text3); });
+    series_count_prompt(m_dgm_series_rules, call, series_, dialogs(), [this] { set_focus(Text3); });
 }
 
 void MDgmWindow::compute() {
-    series_reader(SeriesWindow::m_dgm, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
+    series_reader(m_dgm_series_rules, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
     const Series& x = series_.x;
     if (!dgm_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;

@@ -65,11 +65,11 @@ void MGm11Window::load() {
 void MGm11Window::activate() { count_prompt(CountPromptCall::activate); }
 
 void MGm11Window::count_prompt(CountPromptCall call) {
-    series_count_prompt(SeriesWindow::m_gm11, call, series_, dialogs(), [this] { set_focus(Text4); });
+    series_count_prompt(m_gm11_series_rules, call, series_, dialogs(), [this] { set_focus(Text4); });
 }
 
 void MGm11Window::compute() {
-    series_reader(SeriesWindow::m_gm11, series_, Text4->box_text(), dialogs(), [this] { set_focus(Text4); });
+    series_reader(m_gm11_series_rules, series_, Text4->box_text(), dialogs(), [this] { set_focus(Text4); });
     const Series& x = series_.x;
     if (!gm11_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;

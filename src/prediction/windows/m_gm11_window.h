@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "prediction/gm11.h"
+#include "prediction/multi_data_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"

@@ -70,11 +70,11 @@ void MVerhulstWindow::load() {
 void MVerhulstWindow::activate() { count_prompt(CountPromptCall::activate); }
 
 void MVerhulstWindow::count_prompt(CountPromptCall call) {
-    series_count_prompt(SeriesWindow::m_verhulst, call, series_, dialogs(), [this] { set_focus(Text3); });
+    series_count_prompt(m_verhulst_series_rules, call, series_, dialogs(), [this] { set_focus(Text3); });
 }
 
 void MVerhulstWindow::compute() {
-    series_reader(SeriesWindow::m_verhulst, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
+    series_reader(m_verhulst_series_rules, series_, Text3->box_text(), dialogs(), [this] { set_focus(Text3); });
     const Series& x = series_.x;
     if (!verhulst_admissible(x, count_size(series_.n))) return dialogs().show_message(text::zero_data);
     if (series_.n <= 0) return;
