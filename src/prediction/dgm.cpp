@@ -68,15 +68,7 @@ DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, st
     return evaluate_fitted_series([&](double k) { return dgm_accumulated(a, b, x[1], k); }, x, n, N, false);
 }
 
-bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N) {
-    for (std::size_t k = 2; k <= N; ++k) {
-        if (!std::isfinite(fit.simulated[k])) return false;
-    }
-    for (std::size_t k = 2; k <= n; ++k) {
-        if (!std::isfinite(fit.residual[k]) || !std::isfinite(fit.relative_error[k])) return false;
-    }
-    return std::isfinite(fit.mean_relative_error);
-}
+bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N) { return fit_is_finite(fit, n, N); }
 
 bool dgm_response_finite(double a, double b, double x_first) {
     const DgmResponseConstants c = dgm_response_constants(a, b, x_first);

@@ -44,4 +44,16 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     return fit;
 }
 
+// True when every value the fit shows is a finite number: simulated(2..N), residual and
+// relative error (2..n) and their mean.
+inline bool fit_is_finite(const FittedSeries& fit, std::size_t n, std::size_t N) {
+    for (std::size_t k = 2; k <= N; ++k) {
+        if (!std::isfinite(fit.simulated[k])) return false;
+    }
+    for (std::size_t k = 2; k <= n; ++k) {
+        if (!std::isfinite(fit.residual[k]) || !std::isfinite(fit.relative_error[k])) return false;
+    }
+    return std::isfinite(fit.mean_relative_error);
+}
+
 }  // namespace grey

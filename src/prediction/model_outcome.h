@@ -1,0 +1,37 @@
+#pragma once
+#include <utility>
+#include <variant>
+
+namespace grey {
+
+// Why a model cannot be fitted or evaluated; the window turns each into its own message.
+enum class ModelRefusal {
+    too_few_data,       // fewer data than the model needs
+    no_factor,          // a multivariable model without a factor series
+    factor_too_short,   // a factor series shorter than the characteristic series
+    non_positive_data,  // a datum ≤ 0 where the model needs positive data
+    ill_conditioned,    // the least-squares system is singular or too ill-conditioned to trust
+    zero_parameter,     // a parameter the response divides by is 0 (a = 0, β1 = 1)
+    gamma_one,          // NGBM with γ = 1
+    beyond_range,       // a parameter or a fitted value is not a finite double
+};
+
+// A fitted value or the reason there is none.
+template <class Value>
+class Outcome {
+public:
+    Outcome(Value value) : state_(std::move(value)) {}
+    Outcome(ModelRefusal refusal) : state_(refusal) {}
+
+    bool ok() const { return std::holds_alternative<Value>(state_); }
+    explicit operator bool() const { return ok(); }
+    const Value& value() const { return std::get<Value>(state_); }
+    const Value& operator*() const { return value(); }
+    const Value* operator->() const { return &value(); }
+    ModelRefusal refusal() const { return std::get<ModelRefusal>(state_); }
+
+private:
+    std::variant<Value, ModelRefusal> state_;
+};
+
+}  // namespace grey
