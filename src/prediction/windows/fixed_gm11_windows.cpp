@@ -24,6 +24,7 @@ FixedPredictionModel gm11_model() {
                                           std::move(fit.residual), std::move(fit.relative_error),
                                           fit.mean_relative_error};
         },
+        .level_ratio_checks = true,
     };
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "prediction/prediction_lines.h"
+#include "prediction/model_checks.h"
+#include "prediction/windows/checks_box.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/val_number.h"
@@ -124,9 +126,11 @@ void FixedPredictionWindow::create_controls(QWidget* form) {
     layout->addLayout(buttons, 4, 0, 1, 2);
     Chart = new ChartPanel(form, "Chart", dialogs());
     layout->addWidget(Chart, 0, 2, 5, 1);
+    Checks = make_checks_box(form);
+    layout->addWidget(checks_frame(form, Checks), 5, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     if (config_.fixed_border) layout->setSizeConstraint(QLayout::SetFixedSize);
-    else form->resize(1160, 460);
+    else form->resize(1160, 600);
 
     on_click(Command1, [this] { compute(); });
     on_click(Command2, [this] { metabolism(); });
@@ -152,6 +156,7 @@ void FixedPredictionWindow::clear_outputs() {
     set_caption(mean_label_, "");
     set_caption(response_label_, "");
     Chart->clear_chart();
+    Checks->set_box_text("");
 }
 
 void FixedPredictionWindow::write_parameters(double a, double b) {
@@ -187,16 +192,23 @@ void FixedPredictionWindow::compute() {
     if (config_.order == ParameterOrder::test_then_boxes) write_parameters(a, b);
     ratio_box_->set_box_text(shown(ratio));
     set_caption(response_label_, results->response_text);
+    // The checks read the very numbers that the labels show.
+    Series simulated = empty_series(N), residual = empty_series(N);
     for (std::size_t k = 2; k <= N; ++k) {
-        set_caption(simulated_labels_[k - 2], shown(results->simulated[k]));
-        set_caption(residual_labels_[k - 2], shown(results->residual[k]));
+        simulated[k] = round6(results->simulated[k]);
+        residual[k] = round6(results->residual[k]);
+        set_caption(simulated_labels_[k - 2], number_text(simulated[k]));
+        set_caption(residual_labels_[k - 2], number_text(residual[k]));
         set_caption(relative_error_labels_[k - 2], shown(results->relative_error[k]));
     }
     for (std::size_t i = 0; i < forecast_boxes_.size(); ++i) {
         forecast_boxes_[i]->set_box_text(shown(results->simulated[N + 1 + i]));
     }
-    set_caption(mean_label_, shown(results->mean_relative_error));
+    const double mean = round6(results->mean_relative_error);
+    set_caption(mean_label_, number_text(mean));
     Chart->set_lines(prediction_lines(x, N, results->simulated, 2, N + forecast_boxes_.size()));
+    const bool gm11 = model.level_ratio_checks;
+    show_checks(Checks, model_checks({x, simulated, residual, N, mean}, gm11, gm11 ? std::optional(a) : std::nullopt));
 }
 
 void FixedPredictionWindow::metabolism() {

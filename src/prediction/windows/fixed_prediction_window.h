@@ -45,6 +45,8 @@ struct FixedPredictionModel {
     // No value when a number of the response text cannot be shown (not finite); the window
     // tests the fitted values itself.
     std::function<std::optional<FixedPredictionResults>(double a, double b, const Series& x, std::size_t N)> results;
+    // GM(1,1): the checks begin with the level-ratio test and its deviation for the fitted a.
+    bool level_ratio_checks = false;
 };
 
 enum class ZeroATest { exact, rounded };  // a = 0, or a rounded to 6 decimals = 0
@@ -115,6 +117,7 @@ private:
     std::array<TextBox*, 5> forecast_boxes_ = {};
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
     ChartPanel* Chart = nullptr;  // the series, the simulated values and the five forecasts
+    MultiLineBox* Checks = nullptr;
 };
 
 // The tables of each model, in their own files.

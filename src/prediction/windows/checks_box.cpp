@@ -1,0 +1,44 @@
+#include "prediction/windows/checks_box.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+#include <array>
+#include <string>
+#include <tuple>
+
+namespace grey {
+namespace {
+
+constexpr const char* context = "ModelChecks";
+constexpr const char* caption = QT_TRANSLATE_NOOP("ModelChecks", "模型检验");
+constexpr int check_lines = 6;
+
+}  // namespace
+
+MultiLineBox* make_checks_box(QWidget* parent) {
+    auto* box = new MultiLineBox(parent, "Checks");
+    box->setReadOnly(true);
+    const int frame = 2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin()));
+    // Room for the lines and for a horizontal scroll bar where the window is narrow.
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * (check_lines + 1) + frame + 4);
+    return box;
+}
+
+QGroupBox* checks_frame(QWidget* form, MultiLineBox* checks) {
+    auto* frame = new QGroupBox(QCoreApplication::translate(context, caption), form);
+    frame->setObjectName("ChecksFrame");
+    (new QVBoxLayout(frame))->addWidget(checks);
+    return frame;
+}
+
+void show_checks(MultiLineBox* checks, const ModelChecks& results) {
+    std::array<std::string, std::tuple_size_v<CheckPhrases>> texts;
+    CheckPhrases phrases;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        texts[i] = utf8(QCoreApplication::translate(context, model_check_source_phrases[i].data()));
+        phrases[i] = texts[i];
+    }
+    checks->set_box_text(model_checks_text(results, phrases));
+}
+
+}  // namespace grey
