@@ -63,10 +63,17 @@ CheckGrade variance_grade(std::optional<double> C, double P) {
     return CheckGrade::failed;
 }
 
-// The population standard deviation sqrt(Σ(v(k) - mean)²/n) of v(1..n).
-double spread(Sequence v, std::size_t n, double mean) {
-    double sum = 0;
-    for (std::size_t k = 1; k <= n; ++k) {
+// The mean of the residuals e(1..n), e(1) = 0 and e(k) = residual[k] for k >= 2.
+double residual_mean(Sequence residual, std::size_t n) {
+    double sum = 0;  // + e(1)
+    for (std::size_t k = 2; k <= n; ++k) sum = sum + residual[k];
+    return sum / size_value(n);
+}
+
+// sqrt(Σ(v(k) - mean)²/n) over k = first..n, after the square of the (k = 1) term `head`.
+double spread(Sequence v, std::size_t first, std::size_t n, double mean, double head) {
+    double sum = head;
+    for (std::size_t k = first; k <= n; ++k) {
         const double d = v[k] - mean;
         sum = sum + d * d;
     }
@@ -170,23 +177,20 @@ FitChecks fit_checks(const FitToCheck& fit) {
     // x̂(1) = x(1) and e(1) = 0, the values of the first datum that no model fits.
     Series simulated(fit.simulated.begin(), fit.simulated.begin() + static_cast<std::ptrdiff_t>(n + 1));
     simulated[1] = fit.x[1];
-    Series residual(fit.residual.begin(), fit.residual.begin() + static_cast<std::ptrdiff_t>(n + 1));
-    residual[1] = 0;
-
     const DegreeResult degree = absolute_degree(fit.x, simulated, n);
     checks.epsilon = degree.ok() ? degree.value : NAN;
     checks.relational_grade = relational_grade(checks.epsilon);
 
     const double x_mean = mean_of(fit.x, n);
-    const double S1 = spread(fit.x, n, x_mean);
-    const double e_mean = mean_of(residual, n);
-    const double S2 = spread(residual, n, e_mean);
+    const double S1 = spread(fit.x, 1, n, x_mean, 0);
+    const double e_mean = residual_mean(fit.residual, n);
+    const double S2 = spread(fit.residual, 2, n, e_mean, (0 - e_mean) * (0 - e_mean));
     if (S1 != 0) checks.C = std::isfinite(S1) && std::isfinite(S2) ? S2 / S1 : HUGE_VAL;
     if (std::isfinite(S1) && std::isfinite(e_mean)) {
         const double limit = 0.6745 * S1;
-        std::size_t within = 0;
-        for (std::size_t k = 1; k <= n; ++k) {
-            if (std::fabs(residual[k] - e_mean) < limit) ++within;
+        std::size_t within = std::fabs(0 - e_mean) < limit ? 1 : 0;
+        for (std::size_t k = 2; k <= n; ++k) {
+            if (std::fabs(fit.residual[k] - e_mean) < limit) ++within;
         }
         checks.P = size_value(within) / size_value(n);
     } else {
