@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace grey {
 namespace {
@@ -29,12 +30,18 @@ Decimal parse_scientific(const char* first, const char* last) {
 // The value's digits rounded to 15 significant digits.
 Decimal fifteen_digits(double magnitude) {
     char buffer[64];
-    // The shortest round-trip digits equal the 15-digit rounding whenever they are 15 or fewer.
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific);
-    Decimal decimal = parse_scientific(buffer, result.ptr);
-    if (decimal.count <= 15) return decimal;
-    result = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific, 14);
-    return parse_scientific(buffer, result.ptr);
+    // For a normal double the grid of 15-digit decimals is coarser than four units in the
+    // last place, so shortest round-trip digits of 15 or fewer lie within half a unit of the
+    // value and are its 15-digit rounding. A subnormal double has fewer bits: its shortest
+    // digits can be a rounding of the value ("1E-310" for 9.99999999999997E-311).
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific);
+        const Decimal decimal = parse_scientific(buffer, shortest.ptr);
+        if (decimal.count <= 15) return decimal;
+    }
+    const auto rounded = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific, 14);
+    return parse_scientific(buffer, rounded.ptr);
 }
 
 void append_digits(std::string& text, const Decimal& decimal, bool zero_before_point) {

@@ -30,7 +30,6 @@ public:
     }
     void advance() { ++pos_; }
     std::size_t position() { peek(); return pos_; }
-    void restore(std::size_t position) { pos_ = position; }
 
 private:
     static bool ignorable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -114,17 +113,14 @@ NumberRun read_number_run(std::string_view text) {
     if (mantissa_digits == 0) return {0.0, cursor.position()};
     if (c == 'e' || c == 'E') {
         const std::size_t before_exponent = number.size();
-        const std::size_t exponent_position = cursor.position();
         number.push('e');
         cursor.advance();
         c = cursor.peek();
         if (c == '+' || c == '-') { number.push(static_cast<char>(c)); cursor.advance(); c = cursor.peek(); }
         bool exponent_digits = false;
         for (; is_digit(c); c = cursor.peek()) { number.push(static_cast<char>(c)); exponent_digits = true; cursor.advance(); }
-        if (!exponent_digits) {  // "1e" reads as 1, and the E is not part of the number
-            number.truncate(before_exponent);
-            cursor.restore(exponent_position);
-        }
+        // "1e" reads as 1; the E still belongs to the run, as a lone sign or point does.
+        if (!exponent_digits) number.truncate(before_exponent);
     }
     const std::size_t end_of_run = cursor.position();
 

@@ -12,8 +12,9 @@ namespace grey {
 double val_number(std::string_view text);
 
 // The leading number of a text as val_number reads it, and where the reading ended:
-// the position of the first character after the number that the reading does not
-// ignore (text.size() when none is left).
+// the position of the first character, not ignored, that cannot continue a number
+// (text.size() when none is left). A sign, a point, an "&H" or an exponent letter that
+// no digits follow is still part of the run: "-,3" and "2e,3" end at the comma.
 struct NumberRun {
     double value;
     std::size_t end;

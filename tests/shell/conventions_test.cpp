@@ -34,7 +34,10 @@ TEST(ValNumber, ReadsTheLeadingNumber) {
 
 TEST(ValNumber, RunEndsAtTheFirstCharacterNotPartOfTheNumber) {
     EXPECT_EQ(read_number_run("12 ,3").end, 3u);
-    EXPECT_EQ(read_number_run("1e,2").end, 1u);
+    EXPECT_EQ(read_number_run("1e,2").end, 2u);
+    EXPECT_EQ(read_number_run("1e+,2").end, 3u);
+    EXPECT_EQ(read_number_run("-,2").end, 1u);
+    EXPECT_EQ(read_number_run("&H,2").end, 2u);
     EXPECT_EQ(read_number_run("abc").end, 0u);
     EXPECT_EQ(read_number_run("  ").end, 2u);
 }
@@ -68,6 +71,10 @@ TEST(NumberText, StandardAndSignedForms) {
         {1e100, "1E+100", " 1E+100"},
         {1e21, "1E+21", " 1E+21"},
         {999999999999999.9, "1E+15", " 1E+15"},
+        {1e-310, "9.99999999999997E-311", " 9.99999999999997E-311"},
+        {5e-324 - 1e-310, "-9.99999999999948E-311", "-9.99999999999948E-311"},
+        {5e-324, "4.94065645841247E-324", " 4.94065645841247E-324"},
+        {std::numeric_limits<double>::min(), "2.2250738585072E-308", " 2.2250738585072E-308"},
         {std::numeric_limits<double>::infinity(), "溢出", " 溢出"},
         {-std::numeric_limits<double>::infinity(), "-溢出", "-溢出"},
         {std::nan(""), "无定义", " 无定义"},

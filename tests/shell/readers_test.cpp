@@ -149,6 +149,13 @@ TEST(RowReader, ReadsCommaSeparatedRows) {
         {"missing lines stay 0", "1,2", 2, 2, {1, 2, 0, 0}},
         {"blanks before a field", "1,  2, \t3", 1, 3, {1, 2, 3}},
         {"truncated character", "1\xe3", 1, 2, {1, 0}},
+        // The separator is the first character that cannot continue the number.
+        {"blank before the comma", "1 ,2", 1, 2, {1, 2}},
+        {"lone sign", "1,-,3", 1, 3, {1, 0, 3}},
+        {"sign before a letter", "1,+x,3", 1, 4, {1, 0, 0, 3}},
+        {"hexadecimal", "1,&H10,3", 1, 3, {1, 16, 3}},
+        {"exponent letter without digits", "2e,3\r\n2e+,3", 2, 2, {2, 3, 2, 3}},
+        {"lone point", "1,.,3", 1, 3, {1, 0, 3}},
     };
     for (const auto& c : cases) {
         Matrix A(c.rows, c.columns);
