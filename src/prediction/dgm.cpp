@@ -10,14 +10,34 @@ namespace grey {
 
 bool dgm_admissible(const Series& x, std::size_t n) { return all_positive(x, n); }
 
+namespace {
+
+// The n - 1 equations x(k+1) - x(k) = -a·x(k+1) + b, 1-based.
+struct DgmEquations {
+    Series column1, column2, Y;
+};
+
+DgmEquations dgm_equations(const Series& x, std::size_t n) {
+    const std::size_t m = n - 1;
+    DgmEquations e{Series(m + 1, 0.0), Series(m + 1, 1.0), Series(m + 1, 0.0)};
+    for (std::size_t k = 1; k <= m; ++k) {
+        e.Y[k] = x[k + 1] - x[k];
+        e.column1[k] = -x[k + 1];
+    }
+    return e;
+}
+
+}  // namespace
+
+bool dgm_equations_in_range(const Series& x, std::size_t n) {
+    if (n < 2) return true;
+    const DgmEquations e = dgm_equations(x, n);
+    return normal_equations_in_range(e.column1, e.column2, e.Y);
+}
+
 std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n) {
     if (n < 2) return std::nullopt;
-    const std::size_t m = n - 1;
-    Series column1(m + 1, 0.0), column2(m + 1, 1.0), Y(m + 1, 0.0);
-    for (std::size_t k = 1; k <= m; ++k) {
-        Y[k] = x[k + 1] - x[k];
-        column1[k] = -x[k + 1];
-    }
+    const auto [column1, column2, Y] = dgm_equations(x, n);
     const auto theta = normal_equation_solve(column1, column2, Y);
     if (!theta) return std::nullopt;
     return DgmParameters{theta->theta1, theta->theta2};
@@ -66,6 +86,13 @@ DgmFit dgm_evaluate_rounded(double a, double b, const Series& x, std::size_t n, 
 
 DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, std::size_t N) {
     return evaluate_fitted_series([&](double k) { return dgm_accumulated(a, b, x[1], k); }, x, n, N, false);
+}
+
+bool dgm_forecast_finite(const DgmFit& fit, std::size_t n, std::size_t N) {
+    for (std::size_t k = n + 1; k <= N; ++k) {
+        if (!std::isfinite(fit.simulated[k])) return false;
+    }
+    return true;
 }
 
 bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N) { return fit_is_finite(fit, n, N); }

@@ -23,6 +23,9 @@ struct DgmResponseConstants {
 // True when x(1..n) are all greater than 0.
 bool dgm_admissible(const Series& x, std::size_t n);
 
+// True when the sums of the normal equations of x(1..n) neither overflow nor underflow.
+bool dgm_equations_in_range(const Series& x, std::size_t n);
+
 // a and b by the normal equations over the n - 1 equations; no value when they are singular.
 std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n);
 
@@ -47,6 +50,10 @@ DgmFit dgm_evaluate_plain(double a, double b, const Series& x, std::size_t n, st
 // True when every value the fit shows (simulated 2..N, residuals, relative errors, mean) is a
 // finite number: the exponential overflows for a strongly negative a and a long horizon.
 bool dgm_fit_finite(const DgmFit& fit, std::size_t n, std::size_t N);
+
+// True when the forecast values simulated(n+1..N) are finite numbers. A forecast shows only
+// these: the residuals of a series read since the model was fitted may well be infinite.
+bool dgm_forecast_finite(const DgmFit& fit, std::size_t n, std::size_t N);
 
 // True when the response constants and b/a are finite numbers.
 bool dgm_response_finite(double a, double b, double x_first);

@@ -10,20 +10,42 @@ namespace grey {
 
 bool gm11_admissible(const Series& x0, std::size_t n) { return all_positive(x0, n); }
 
-std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n) {
-    if (n < 2) return std::nullopt;
+namespace {
+
+// The n - 1 equations x0(j+1) = -a·z(j+1) + b, 1-based.
+struct Gm11Equations {
+    Series column1, column2, Y;
+};
+
+Gm11Equations gm11_equations(const Series& x0, std::size_t n) {
     const std::size_t m = n - 1;
-    Series column1(m + 1, 0.0), column2(m + 1, 1.0), Y(m + 1, 0.0);
+    Gm11Equations e{Series(m + 1, 0.0), Series(m + 1, 1.0), Series(m + 1, 0.0)};
     double previous_x1 = 0 + x0[1];
     for (std::size_t j = 1; j <= m; ++j) {
         const double x1 = previous_x1 + x0[j + 1];  // the same bits as a fresh sum from x0(1)
         const double z = (x1 + previous_x1) / 2;
-        column1[j] = -z;
-        Y[j] = x0[j + 1];
+        e.column1[j] = -z;
+        e.Y[j] = x0[j + 1];
         previous_x1 = x1;
     }
+    return e;
+}
+
+}  // namespace
+
+bool gm11_equations_in_range(const Series& x0, std::size_t n) {
+    if (n < 2) return true;
+    const Gm11Equations e = gm11_equations(x0, n);
+    return normal_equations_in_range(e.column1, e.column2, e.Y);
+}
+
+std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n) {
+    if (n < 2) return std::nullopt;
+    const auto [column1, column2, Y] = gm11_equations(x0, n);
     const auto theta = normal_equation_solve(column1, column2, Y);
     if (!theta) return std::nullopt;
+    // A constant series has a = 0 exactly; the elimination leaves rounding errors in its place.
+    if (least_squares_slope_is_zero(column1, Y)) return Gm11Parameters{0, theta->theta2};
     return Gm11Parameters{theta->theta1, theta->theta2};
 }
 
@@ -44,6 +66,10 @@ std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n
     for (std::size_t k = 2; k <= n; ++k) Szz = Szz + z[k] * z[k];
     const double D = Szz - Sz * Sz / m;
     if (D == 0) return std::nullopt;
+    // z(2..n) and x0(2..n) as 1-based spans of the n - 1 equations.
+    if (least_squares_slope_is_zero(std::span<const double>(z).subspan(1), std::span<const double>(x0).subspan(1, n))) {
+        return Gm11Parameters{0, Sy / m};
+    }
     const double a = (Sz * Sy / m - Szy) / (Szz - Sz * Sz / m);
     const double b = (Sy + Sz * a) / m;
     return Gm11Parameters{a, b};

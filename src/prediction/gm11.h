@@ -17,7 +17,12 @@ struct Gm11Parameters {
 // True when x0(1..n) are all greater than 0.
 bool gm11_admissible(const Series& x0, std::size_t n);
 
-// a and b by the normal equations; no value when they are singular.
+// True when the sums of the normal equations of x0(1..n) neither overflow nor underflow:
+// otherwise no estimate of a and b means anything (1, 2, 3, 4 scaled by 1e155).
+bool gm11_equations_in_range(const Series& x0, std::size_t n);
+
+// a and b by the normal equations; no value when they are singular. A constant x0(2..n)
+// gives a = 0 exactly, not the rounding errors of the elimination; so does the sums scheme.
 std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n);
 
 // a and b by the closed-form sums with m = n - 1; no value when D = 0.

@@ -127,5 +127,26 @@ TEST(DgmResponseFinite, TinyAOverflowsTheConstants) {
     EXPECT_TRUE(dgm_response_finite(0.5, 1, 1));
 }
 
+// A forecast from stored parameters after a series with a 0 was read (and refused): the
+// residuals divide by that 0, the forecast values do not.
+TEST(DgmForecastFinite, OnlyTheForecastValuesCount) {
+    const Series fitted = {0, 10, 12, 15, 19};
+    const auto p = dgm_estimate(fitted, 4);
+    ASSERT_TRUE(p);
+    const Series read_since = {0, 10, 0, 15, 19};
+    const DgmFit fit = dgm_evaluate_rounded(p->a, p->b, read_since, 4, 5);
+    EXPECT_FALSE(dgm_fit_finite(fit, 4, 5));
+    EXPECT_TRUE(dgm_forecast_finite(fit, 4, 5));
+    EXPECT_EQ(round6(fit.simulated[5]), 18.952145);
+    const DgmFit far = dgm_evaluate_rounded(-50, 1, fitted, 4, 40);
+    EXPECT_FALSE(dgm_forecast_finite(far, 4, 40));
+}
+
+TEST(DgmEquationsInRange, SumsBeyondTheDoubleRange) {
+    EXPECT_TRUE(dgm_equations_in_range(Series{0, 1, 2, 3, 4}, 4));
+    EXPECT_FALSE(dgm_equations_in_range(Series{0, 1e155, 2e155, 3e155, 4e155}, 4));
+    EXPECT_FALSE(dgm_equations_in_range(Series{0, 1e-170, 2e-170, 3e-170, 4e-170}, 4));
+}
+
 }  // namespace
 }  // namespace grey

@@ -25,16 +25,63 @@ TEST(Gm11Estimate, BothSchemesOnOneToFour) {
     EXPECT_EQ(round6(matrix->b), round6(sums->b));
 }
 
-TEST(Gm11Estimate, ConstantSeries) {
-    const Series fives = {0, 5, 5, 5, 5};
-    const auto sums = gm11_estimate_sums(fives, 4);
-    ASSERT_TRUE(sums);
-    EXPECT_EQ(sums->a, 0.0);
-    // The matrix scheme may leave a tiny a of rounding errors; either way it is tiny.
-    const auto matrix = gm11_estimate_matrix(fives, 4);
-    if (matrix) {
-        EXPECT_EQ(round6(matrix->a), 0.0);
+// When the exact a of the equations is 0, both schemes give 0, not rounding errors
+// (2, 2, 2, 2, 2 left a = -4.4E-16 and a response of 4.5E+15).
+TEST(Gm11Estimate, ExactlyZeroAIsZeroNotARoundingResidue) {
+    struct Case {
+        const char* name;
+        Series x0;
+    };
+    Series long_constant(1001, 3.3), first_apart(8, 2.0), tiny_values(6, 1e-7);
+    first_apart[1] = 1000;
+    const Case cases[] = {
+        {"2 five times", {0, 2, 2, 2, 2, 2}},
+        {"5 four times", {0, 5, 5, 5, 5}},
+        {"0.1 six times", {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
+        {"1e100 four times", {0, 1e100, 1e100, 1e100, 1e100}},
+        {"3.3 a thousand times", long_constant},
+        {"a first datum far from the constant rest", first_apart},
+        {"tiny values", tiny_values},
+        {"uncorrelated, not constant", {0, 1, 1, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t n = c.x0.size() - 1;
+        const auto matrix = gm11_estimate_matrix(c.x0, n);
+        const auto sums = gm11_estimate_sums(c.x0, n);
+        ASSERT_TRUE(matrix && sums) << c.name;
+        EXPECT_EQ(matrix->a, 0.0) << c.name;
+        EXPECT_EQ(sums->a, 0.0) << c.name;
     }
+}
+
+TEST(Gm11Estimate, ASmallRealAStays) {
+    for (double growth : {1e-6, 1e-10, 1e-13}) {
+        for (std::size_t n : {5u, 1000u}) {
+            Series x0(n + 1, 0.0);
+            for (std::size_t k = 1; k <= n; ++k) x0[k] = 100 * std::pow(1 + growth, static_cast<double>(k));
+            const auto matrix = gm11_estimate_matrix(x0, n);
+            ASSERT_TRUE(matrix);
+            EXPECT_NEAR(matrix->a, -growth, growth * 0.05) << growth << " " << n;
+        }
+    }
+}
+
+TEST(Gm11EquationsInRange, SumsBeyondTheDoubleRange) {
+    struct Case {
+        const char* name;
+        Series x0;
+        bool in_range;
+    };
+    Series steep(201, 0.0);
+    for (std::size_t k = 1; k <= 200; ++k) steep[k] = std::pow(10.0, static_cast<double>(k));
+    const Case cases[] = {
+        {"one to five", {0, 1, 2, 3, 4, 5}, true},
+        {"one to five scaled by 1e155", {0, 1e155, 2e155, 3e155, 4e155, 5e155}, false},
+        {"1 to 1e200", steep, false},
+        {"squares lost to underflow", {0, 7e-200, 7e-200, 7e-200, 7e-200}, false},
+        {"large but in range", {0, 1e100, 2e100, 3e100, 4e100}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gm11_equations_in_range(c.x0, c.x0.size() - 1), c.in_range) << c.name;
 }
 
 TEST(Gm11Estimate, SingularNormalEquations) {
