@@ -24,10 +24,11 @@ struct TypedFunctions {
     WhitenizationTable functions;
 };
 
-// The first steps of the two methods with typed functions; nullopt without counts or
-// when the functions are abandoned.
+// The first steps of the two methods with typed functions; nullopt without counts, without
+// classes, or when the functions are abandoned.
 std::optional<TypedFunctions> samples_and_functions(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
-    if (!counts_given(counts)) return std::nullopt;
+    // A class count of 0 (a cancelled question) is a count of 0: no class to assign an object to.
+    if (!counts_given(counts) || counts.classes == 0) return std::nullopt;
     Matrix samples = read_samples(counts, sample_text);
     auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
     if (!functions) return std::nullopt;

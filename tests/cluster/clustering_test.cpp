@@ -173,9 +173,10 @@ TEST(FixedWeightClustering, ReadsSamplesAndDecidesClasses) {
 }
 
 TEST(ClusteringRuns, WithoutCountsDoNothing) {
-    // No counts, a negative one, and counts that no table can be sized for.
+    // No counts, a negative one, counts that no table can be sized for, and no classes
+    // (a cancelled class question: no weight is asked, no object "belongs to class 0").
     for (const ClusterCounts counts : {ClusterCounts{0, 0, 0}, ClusterCounts{2, 0, 2}, ClusterCounts{-2, 2, 2}, ClusterCounts{2, 2, -1},
-                                       ClusterCounts{2, 1.5, 2}, ClusterCounts{1e7, 1e7, 2}}) {
+                                       ClusterCounts{2, 1.5, 2}, ClusterCounts{1e7, 1e7, 2}, ClusterCounts{2, 2, 0}}) {
         ScriptedDialogs dialogs;
         EXPECT_FALSE(fixed_weight_clustering(counts, example_samples, dialogs));
         EXPECT_FALSE(variable_weight_clustering(counts, example_samples, dialogs));
