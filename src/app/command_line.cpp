@@ -35,11 +35,11 @@ CommandLine read_command_line(const QCoreApplication& application) {
     CommandLine line;
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
-        if (code != QLatin1String("en") && code != QLatin1String("zh")) {
+        line.language = language_of_code(code);
+        if (!line.language) {
             std::fprintf(stderr, "greylab: --language takes en or zh, not '%s'\n", qPrintable(code));
             std::exit(2);
         }
-        line.language = code;
     }
     return line;
 }

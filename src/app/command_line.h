@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include <QString>
+#include "shell/windows/interface_language.h"
 
 class QCoreApplication;
 
@@ -10,7 +10,7 @@ namespace grey {
 // What the command line asks of one run: --help and --version print and end it,
 // --language en|zh picks the interface language for this run.
 struct CommandLine {
-    std::optional<QString> language;  // "en" or "zh" when given
+    std::optional<Language> language;  // when given
 };
 
 // True when the arguments ask only for the help or the version, which need no display.

@@ -2,11 +2,13 @@
 #include <QCoreApplication>
 
 #include "command_line.h"
+#include "shell/windows/interface_language.h"
 #include "shell/windows/program.h"
 
 namespace {
 
 void name_the_application() {
+    QCoreApplication::setOrganizationName(QStringLiteral("greylab"));
     QCoreApplication::setApplicationName(QStringLiteral("greylab"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GREYLAB_VERSION));
 }
@@ -24,7 +26,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);  // takes Qt's own options (-platform, -display, ...) first
     name_the_application();
     const grey::CommandLine line = grey::read_command_line(application);
-    (void)line;
+    // --language holds for this run; the menu's choice is kept for the next ones.
+    grey::use_language(line.language.value_or(grey::saved_language()));
     grey::Program program(nullptr, true, [] { QApplication::quit(); });
     return QApplication::exec();
 }

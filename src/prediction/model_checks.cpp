@@ -6,6 +6,7 @@
 
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 
@@ -91,24 +92,6 @@ double pair_shift(double before, double after, double lower, double upper) {
     if (before > after) return (before - upper * after) / (upper - 1);
     if (before < after) return (lower * after - before) / (1 - lower);
     return -HUGE_VAL;
-}
-
-// %1 .. %9 of a phrase replaced by the arguments; any other % stays.
-std::string filled(std::string_view phrase, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    text.reserve(phrase.size() + 16 * arguments.size());
-    for (std::size_t i = 0; i < phrase.size(); ++i) {
-        if (phrase[i] == '%' && i + 1 < phrase.size() && phrase[i + 1] >= '1' && phrase[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(phrase[i + 1] - '1');
-            if (index < arguments.size()) {
-                text += arguments.begin()[index];
-                ++i;
-                continue;
-            }
-        }
-        text += phrase[i];
-    }
-    return text;
 }
 
 }  // namespace

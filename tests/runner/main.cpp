@@ -1,5 +1,7 @@
 // grey-scenario [--grab FOLDER] FILE...: plays scenario files against the real windows, headless.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <iostream>
 #include <string>
 
@@ -22,6 +24,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A scenario that chooses a language in the menu keeps it here, not in the user's settings.
+    const QTemporaryDir settings_folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
     int passed = 0, failed = 0;
     std::string grab_folder;  // --grab FOLDER: pictures of the windows open at each file's end
     for (int i = 1; i < argc; ++i) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QKeyEvent>
+#include <QMenu>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "shell/val_number.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/interface_language.h"
 #include "shell/windows/program.h"
 
 namespace grey::scenario {
@@ -28,6 +30,7 @@ using Outcome = std::string;
 class Player {
 public:
     explicit Player(std::ostream& out, std::string path) : out_(out), path_(std::move(path)) {
+        use_language(Language::chinese);  // every file starts in the source language
         program_ = std::make_unique<Program>(&dialogs_, false, [this] { ended_ = true; });
     }
     ~Player() {
@@ -80,7 +83,7 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter";
+               verb == "click" || verb == "enter" || verb == "language";
     }
 
     bool report(const Step& step, const std::string& what) {
@@ -165,6 +168,7 @@ private:
         const auto& a = step.arguments;
         if (a.empty()) return "the step needs an argument";
         const std::string& target = a[0].text;
+        if (step.verb == "language") return switch_language(step);
         if (step.verb == "menu" || step.verb == "key") {
             // The user reaches the menu bar through the main window, which becomes active.
             if (!program_->main_window().isVisible()) return "the main window is closed";
@@ -223,6 +227,15 @@ private:
         return "";
     }
 
+    // language en|zh: as the Language menu does, without keeping the choice.
+    Outcome switch_language(const Step& step) {
+        const auto& a = step.arguments;
+        const auto language = a.size() == 1 && !a[0].quoted ? language_of_code(QString::fromStdString(a[0].text)) : std::nullopt;
+        if (!language) return "language takes en or zh";
+        program_->main_window().switch_language(*language);
+        return "";
+    }
+
     static Outcome compare(const std::string& expected, const std::string& actual) {
         if (expected == actual) return "";
         return "expected " + escaped(expected) + "\n    actual   " + escaped(actual);
@@ -245,6 +258,11 @@ private:
             const bool open = top && top->isVisible();
             if (step.verb == "expect-open") return open ? "" : "window " + target + " is not open";
             return open ? "window " + target + " is open" : "";
+        }
+        if (step.verb == "expect-menu") {
+            if (a.size() != 2 || !a[1].quoted) return "expect-menu needs a menu or menu item and a string";
+            if (ended_) return "the program has ended";
+            return menu_caption(target, a[1].text);
         }
         if (step.verb == "expect-caption") {
             QWidget* top = window(target);
@@ -303,6 +321,14 @@ private:
             return "expected " + a[1].text + " within " + a[2].text + ", the text " + escaped(text) + " reads as " + std::to_string(shown);
         }
         return "unknown step " + step.verb;
+    }
+
+    // expect-menu NAME "TEXT": the main window's menu or menu item NAME reads TEXT.
+    Outcome menu_caption(const std::string& name, const std::string& expected) const {
+        const QString object_name = QString::fromStdString(name);
+        if (const auto* menu = program_->main_window().findChild<QMenu*>(object_name)) return compare(expected, utf8(menu->title()));
+        if (const auto* action = program_->main_window().findChild<QAction*>(object_name)) return compare(expected, utf8(action->text()));
+        return "there is no menu or menu item " + name;
     }
 
     // The chart checks: legend texts, a series' point count, one point, the marked bars.

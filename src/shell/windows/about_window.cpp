@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "shell/translated.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/pictures.h"
 #include "shell/windows/window_catalog.h"
@@ -11,11 +12,11 @@ namespace grey {
 AboutWindow::AboutWindow(WindowContext& context) : ModelWindow(context, "help1", {.minimise_button = true, .centred = true}) {}
 
 void AboutWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(QStringLiteral("help"));
+    form->setWindowTitle(qt(translated("About", "help")));
     form->setWindowIcon(program_icon());
     form->setFixedSize(534, 319);  // 8010 by 4785 twips
     auto* layout = new QGridLayout(form);
-    auto* Label1 = make_label(form, "Label1", "greylab 灰色系统建模");
+    auto* Label1 = make_label(form, "Label1", translated("About", "greylab 灰色系统建模"));
     QFont title_font = Label1->font();
     title_font.setPointSize(16);
     title_font.setBold(true);
@@ -24,12 +25,13 @@ void AboutWindow::create_controls(QWidget* form) {
     Image1->setPixmap(about_picture());
     Image1->setFixedSize(64, 60);  // 960 by 900 twips
     auto* Label3 = make_label(form, "Label3",
-                              "greylab 是灰色系统理论的桌面建模工具：序列生成、灰色关联分析、灰色聚类、"
-                              "GM(1,1)、DGM 与 Verhulst 预测，以及灰色局势决策。\n\n"
-                              "greylab contributors");
+                              translated("About",
+                                         "greylab 是灰色系统理论的桌面建模工具：序列生成、灰色关联分析、灰色聚类、"
+                                         "GM(1,1)、DGM 与 Verhulst 预测，以及灰色局势决策。\n\n"
+                                         "greylab contributors"));
     Label3->setWordWrap(true);
     Label3->setFont(QFont(QStringLiteral("宋体"), 12));
-    auto* Label4 = make_label(form, "Label4", "版本号：V2.1  greylab contributors");
+    auto* Label4 = make_label(form, "Label4", translated("About", "版本号：V2.1  greylab contributors"));
     layout->addWidget(Label1, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(Image1, 0, 1, Qt::AlignRight | Qt::AlignTop);
     layout->addWidget(Label3, 1, 0, 1, 2);

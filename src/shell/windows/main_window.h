@@ -1,7 +1,10 @@
 #pragma once
 #include <QMainWindow>
 
+#include "shell/windows/interface_language.h"
 #include "shell/windows/window_catalog.h"
+
+class QMenu;
 
 namespace grey {
 
@@ -11,6 +14,9 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(WindowCatalog& catalog, WindowLifecycle& lifecycle, std::function<void()> end_program);
 
+    // The menus change at once; every window shown from now on is in the new language.
+    void switch_language(Language language);
+
 signals:
     void closed();
 
@@ -19,6 +25,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void add_language_menu(QMenu* help);
+    void show_language_texts();
+
     WindowLifecycle& lifecycle_;
 };
 
