@@ -34,7 +34,7 @@ void m_buffer_generate(benchmark::State& state, GenerationOperator op) {
     SilentDialogs dialogs;
     for (auto _ : state) {
         grey::SeriesState series;
-        series.n = static_cast<double>(n);
+        series.n = n;
         grey::series_reader(grey::m_buffer_series_rules, series, text, dialogs, [] {});
         grey::GeneratedSeries run = grey::generate_series(op, series.x, n, {0.5, 0});
         grey::round_as_computed(op, run.y, n);

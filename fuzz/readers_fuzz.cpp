@@ -39,9 +39,9 @@ void fuzz_series_reader(grey::fuzz::ByteSource& bytes, std::string_view text) {
     }
     for (int reading = 0; reading < 2; ++reading) {
         const std::size_t size_before = state.x.size();
-        const double n_before = state.n;
+        const std::size_t n_before = state.n;
         grey::series_reader(window, state, text, dialogs, [] {});
-        if (state.n != 0 && grey::count_problem(state.n) != grey::CountProblem::none) {
+        if (state.n != 0 && grey::count_problem(static_cast<double>(state.n)) != grey::CountProblem::none) {
             fail("series_reader kept the refused count " + std::to_string(state.n));
         }
         if (n_before != 0 && state.n == n_before && !window.storage_at_every_reading && state.x.size() != size_before) {

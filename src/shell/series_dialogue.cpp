@@ -10,21 +10,11 @@
 namespace grey {
 namespace {
 
-// Refuses a count that no storage can be sized for; true when the count is usable.
-bool accept_count(SeriesState& state, Dialogs& dialogs) {
-    const CountProblem problem = count_problem(state.n);
-    if (problem != CountProblem::none) {
-        dialogs.show_message(count_problem_message(problem));
-        state.n = 0;
-        return false;
-    }
-    return true;
-}
-
 // Creates the storage for n entries, all empty; refuses when memory runs out.
-bool create_storage(SeriesState& state, Dialogs& dialogs) {
+bool create_storage(SeriesState& state, std::size_t n, Dialogs& dialogs) {
     try {
-        state.x.assign(count_size(state.n) + 1, 0.0);
+        state.x.assign(n + 1, 0.0);
+        state.n = n;
         return true;
     } catch (const std::bad_alloc&) {
         dialogs.show_message(count_problem_message(CountProblem::too_large));
@@ -33,17 +23,21 @@ bool create_storage(SeriesState& state, Dialogs& dialogs) {
     }
 }
 
-// Asks the count and sizes the storage; true when both were done. A refused count
+// Asks the count and sizes the storage; true when both were done. Any other answer
 // leaves no count given; no answer leaves the storage as it was.
 bool ask_count(const SeriesRules& rules, SeriesState& state, Dialogs& dialogs) {
-    state.n = val_number(dialogs.ask_text(std::string(rules.count_question), std::string(rules.default_count)));
-    if (state.n == 0) return false;
-    if (rules.minimum && state.n < rules.minimum->value) {
+    state.n = 0;
+    const double typed = val_number(dialogs.ask_text(std::string(rules.count_question), std::string(rules.default_count)));
+    if (typed == 0) return false;
+    if (rules.minimum && typed < rules.minimum->value) {
         dialogs.show_message(std::string(rules.minimum->message));
-        state.n = 0;
         return false;
     }
-    return accept_count(state, dialogs) && create_storage(state, dialogs);
+    if (const CountProblem problem = count_problem(typed); problem != CountProblem::none) {
+        dialogs.show_message(count_problem_message(problem));
+        return false;
+    }
+    return create_storage(state, count_size(typed), dialogs);
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ void series_count_prompt(const SeriesRules& rules, CountPromptCall call, SeriesS
 void series_reader(const SeriesRules& rules, SeriesState& state, std::string_view box_text, Dialogs& dialogs,
                    const std::function<void()>& focus_data_box) {
     if (state.n == 0) series_count_prompt(rules, CountPromptCall::reset_or_reader, state, dialogs, focus_data_box);
-    if (rules.storage_at_every_reading && (state.n == 0 || !create_storage(state, dialogs))) return;
+    if (rules.storage_at_every_reading && (state.n == 0 || !create_storage(state, state.n, dialogs))) return;
     read_series_lines(box_text, state.n, state.x, rules.stop_at_zero);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -8,9 +9,9 @@
 
 namespace grey {
 
-// The count n as typed (0: no count given) and the storage x(1..whole_count(n)).
+// The accepted count n (0: no count given) and the storage x(1..n).
 struct SeriesState {
-    double n = 0;
+    std::size_t n = 0;
     Series x;
 };
 

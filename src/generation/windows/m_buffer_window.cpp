@@ -62,7 +62,7 @@ void MBufferWindow::activate() {
 void MBufferWindow::generate(GenerationOperator op) {
     series_reader(m_buffer_series_rules, series_, Text1->box_text(), dialogs(), [this] { focus_data_box(); });
     if (series_.n == 0) return;
-    const std::size_t n = count_size(series_.n);
+    const std::size_t n = series_.n;
 
     MeanGenerationParameters mean;
     if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());

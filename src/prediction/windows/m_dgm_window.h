@@ -2,47 +2,23 @@
 #include <optional>
 
 #include "prediction/dgm.h"
-#include "prediction/multi_data_series_rules.h"
-#include "shell/series_dialogue.h"
-#include "shell/windows/chart_panel.h"
-#include "shell/windows/controls.h"
-#include "shell/windows/model_window.h"
+#include "prediction/windows/multi_data_window.h"
 
 namespace grey {
 
 // m_dgm: DGM on a series of any length typed one value per line.
-class MDgmWindow : public ModelWindow {
+class MDgmWindow : public MultiDataWindow {
     Q_OBJECT
 public:
     explicit MDgmWindow(WindowContext& context);
 
-    void compute();
-    void forecast();
-    void metabolism();
-    void reset();
-
-protected:
-    void create_controls(QWidget* form) override;
-    void load() override;
-    void activate() override;
+    void compute() override;
+    void forecast() override;
+    void metabolism() override;
 
 private:
-    void count_prompt(CountPromptCall call);
-
-    // State for the whole run.
-    SeriesState series_;
     std::optional<DgmParameters> parameters_;
     DgmFit fit_;
-    double first_forecast_ = 0;  // empty (0) until the first forecast
-
-    // Controls of the open form.
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
-    MultiLineBox* Text3 = nullptr;
-    TextBox *Text1 = nullptr, *Text2 = nullptr;
-    ListBox *List2 = nullptr, *List3 = nullptr;
-    ChartPanel* Chart = nullptr;  // the series, the simulated values and the forecasts
-    QLabel *Label2 = nullptr, *Label3 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
 };
 
 }  // namespace grey

@@ -1,0 +1,149 @@
+#include "prediction/windows/multi_data_window.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace grey {
+namespace {
+
+namespace text {
+constexpr const char* series_frame = "原始序列：";
+constexpr const char* parameters_frame = "a、b";
+constexpr const char* fit_frame = "模拟值、残差和相对误差";
+}  // namespace text
+
+struct MultiDataFrames {
+    QGroupBox* series;
+    QGroupBox* parameters;
+    QGroupBox* fit;
+    QGroupBox* errors;
+    QGroupBox* forecasts;
+    QWidget* chart;
+};
+
+// The fixed-pitch font of result columns.
+QFont result_font() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content) {
+    QGroupBox* frame = make_frame(form, name, caption);
+    (new QVBoxLayout(frame))->addWidget(content);
+    return frame;
+}
+
+QGroupBox* parameter_frame(QWidget* form, std::string_view caption, TextBox* a, TextBox* b) {
+    QGroupBox* frame = make_frame(form, "Frame2", caption);
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(make_label(frame, "CaptionA", "a"), 0, 0);
+    layout->addWidget(a, 0, 1);
+    layout->addWidget(make_label(frame, "CaptionB", "b"), 1, 0);
+    layout->addWidget(b, 1, 1);
+    return frame;
+}
+
+QGroupBox* error_frame(QWidget* form, std::string_view caption, QLabel* mean, QLabel* response) {
+    QGroupBox* frame = make_frame(form, "Frame4", caption);
+    response->setWordWrap(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(mean);
+    layout->addWidget(response);
+    return frame;
+}
+
+void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::initializer_list<QPushButton*> buttons) {
+    frames.series->setMinimumWidth(160);
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(frames.series, 0, 0, 4, 1);
+    layout->addWidget(frames.parameters, 0, 1);
+    layout->addWidget(frames.fit, 1, 1);
+    layout->addWidget(frames.errors, 2, 1);
+    layout->addWidget(frames.forecasts, 0, 2, 3, 1);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) row->addWidget(button);
+    layout->addLayout(row, 3, 1, 1, 2);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(frames.chart, 0, 3, 4, 1);
+    layout->setColumnStretch(3, 2);
+    form->resize(1280, 520);
+}
+
+}  // namespace
+
+MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts)
+    : ModelWindow(context, std::move(name)), texts_(texts) {}
+
+void MultiDataWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(texts_.caption));
+    series_box_ = new MultiLineBox(form, texts_.series_box);
+    a_box_ = new TextBox(form, "Text1");
+    b_box_ = new TextBox(form, "Text2");
+    QWidget* fit = nullptr;
+    if (texts_.fit_shown == MultiDataTexts::FitShown::text_box) {
+        fit = fit_text_ = new MultiLineBox(form, "Text3");
+    } else {
+        fit = fit_list_ = new ListBox(form, "List2", true);
+    }
+    fit->setFont(result_font());
+    mean_error_label_ = make_label(form, "Label2", "Label2");
+    response_label_ = make_label(form, "Label3", "Label3");
+    forecast_list_ = new ListBox(form, "List3");
+    forecast_list_->setFont(result_font());
+    QGroupBox* series_frame = frame_holding(form, "Frame1", text::series_frame, series_box_);
+    QGroupBox* parameters_frame = parameter_frame(form, text::parameters_frame, a_box_, b_box_);
+    QGroupBox* fit_frame = frame_holding(form, "Frame3", text::fit_frame, fit);
+    QGroupBox* errors_frame = error_frame(form, texts_.errors_frame, mean_error_label_, response_label_);
+    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.forecasts_frame, forecast_list_);
+    QPushButton** by_number[] = {&compute_button_, &metabolism_button_, &forecast_button_, &reset_button_};
+    for (const MultiDataTexts::Button& button : texts_.buttons) {
+        *by_number[button.number - 1] = make_button(form, QString("Command%1").arg(button.number), button.caption);
+    }
+    chart_ = new ChartPanel(form, "Chart", dialogs());
+    arrange_multi_data_form(form, {series_frame, parameters_frame, fit_frame, errors_frame, forecasts_frame, chart_},
+                            {compute_button_, forecast_button_, metabolism_button_, reset_button_});
+
+    on_click(compute_button_, [this] { compute(); });
+    on_click(forecast_button_, [this] { forecast(); });
+    on_click(metabolism_button_, [this] { metabolism(); });
+    on_click(reset_button_, [this] { reset(); });
+}
+
+void MultiDataWindow::load() {
+    set_caption(response_label_, "");
+    set_caption(mean_error_label_, "");
+    a_box_->set_box_text("");
+    b_box_->set_box_text("");
+    if (texts_.load_clears_series) series_box_->set_box_text("");
+}
+
+void MultiDataWindow::activate() { count_prompt(CountPromptCall::activate); }
+
+void MultiDataWindow::count_prompt(CountPromptCall call) {
+    series_count_prompt(texts_.series_rules, call, series_, dialogs(), [this] { focus_series_box(); });
+}
+
+void MultiDataWindow::read_series() {
+    series_reader(texts_.series_rules, series_, series_box_->box_text(), dialogs(), [this] { focus_series_box(); });
+}
+
+void MultiDataWindow::clear_results() {
+    chart_->clear_chart();
+    if (fit_text_) fit_text_->set_box_text("");
+    if (fit_list_) fit_list_->clear_rows();
+    forecast_list_->clear_rows();
+    a_box_->set_box_text("");
+    b_box_->set_box_text("");
+    set_caption(mean_error_label_, "");
+    set_caption(response_label_, "");
+}
+
+void MultiDataWindow::reset() {
+    clear_results();
+    series_box_->set_box_text("");
+    series_.n = 0;
+    count_prompt(CountPromptCall::reset_or_reader);
+}
+
+}  // namespace grey
