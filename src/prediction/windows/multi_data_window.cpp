@@ -4,7 +4,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <new>
 #include <utility>
+
+#include "prediction/forecast_steps_dialogue.h"
+#include "prediction/metabolism.h"
+#include "prediction/prediction_lines.h"
+#include "prediction/result_texts.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/whole_count.h"
 
 namespace grey {
 namespace {
@@ -72,16 +81,17 @@ void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::
 
 }  // namespace
 
-MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts)
-    : ModelWindow(context, std::move(name)), texts_(texts) {}
+MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts,
+                                 bool (*admissible)(const Series& x, std::size_t n))
+    : ModelWindow(context, std::move(name)), texts_(texts), admissible_(admissible) {}
 
 void MultiDataWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(texts_.caption));
-    series_box_ = new MultiLineBox(form, texts_.series_box);
+    form->setWindowTitle(qt(texts_.form.caption));
+    series_box_ = new MultiLineBox(form, texts_.form.series_box);
     a_box_ = new TextBox(form, "Text1");
     b_box_ = new TextBox(form, "Text2");
     QWidget* fit = nullptr;
-    if (texts_.fit_shown == MultiDataTexts::FitShown::text_box) {
+    if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
         fit = fit_text_ = new MultiLineBox(form, "Text3");
     } else {
         fit = fit_list_ = new ListBox(form, "List2", true);
@@ -94,8 +104,8 @@ void MultiDataWindow::create_controls(QWidget* form) {
     QGroupBox* series_frame = frame_holding(form, "Frame1", text::series_frame, series_box_);
     QGroupBox* parameters_frame = parameter_frame(form, text::parameters_frame, a_box_, b_box_);
     QGroupBox* fit_frame = frame_holding(form, "Frame3", text::fit_frame, fit);
-    QGroupBox* errors_frame = error_frame(form, texts_.errors_frame, mean_error_label_, response_label_);
-    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.forecasts_frame, forecast_list_);
+    QGroupBox* errors_frame = error_frame(form, texts_.frames.errors, mean_error_label_, response_label_);
+    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.frames.forecasts, forecast_list_);
     QPushButton** by_number[] = {&compute_button_, &metabolism_button_, &forecast_button_, &reset_button_};
     for (const MultiDataTexts::Button& button : texts_.buttons) {
         *by_number[button.number - 1] = make_button(form, QString("Command%1").arg(button.number), button.caption);
@@ -115,17 +125,64 @@ void MultiDataWindow::load() {
     set_caption(mean_error_label_, "");
     a_box_->set_box_text("");
     b_box_->set_box_text("");
-    if (texts_.load_clears_series) series_box_->set_box_text("");
+    if (texts_.form.load_clears_series) series_box_->set_box_text("");
 }
 
 void MultiDataWindow::activate() { count_prompt(CountPromptCall::activate); }
 
 void MultiDataWindow::count_prompt(CountPromptCall call) {
-    series_count_prompt(texts_.series_rules, call, series_, dialogs(), [this] { focus_series_box(); });
+    series_count_prompt(texts_.form.series_rules, call, series_, dialogs(), [this] { focus_series_box(); });
 }
 
-void MultiDataWindow::read_series() {
-    series_reader(texts_.series_rules, series_, series_box_->box_text(), dialogs(), [this] { focus_series_box(); });
+void MultiDataWindow::compute() {
+    series_reader(texts_.form.series_rules, series_, series_box_->box_text(), dialogs(), [this] { focus_series_box(); });
+    if (!admissible_(series_.x, series_.n)) return refuse(texts_.messages.zero_data);
+    if (series_.n > 0) compute_model(series_.n);
+}
+
+void MultiDataWindow::show_parameters(double a, double b) {
+    a_box_->set_box_text(number_text(round6(a)));
+    b_box_->set_box_text(number_text(round6(b)));
+}
+
+void MultiDataWindow::show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
+                               double mean_relative_error) {
+    const std::size_t n = series_.n;
+    if (fit_text_) fit_text_->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
+    if (fit_list_) fit_list_->set_rows(fit_rows(simulated, residual, relative_error, n));
+    set_caption(mean_error_label_, number_text(round6(mean_relative_error)));
+    chart_->set_lines(prediction_lines(series_.x, n, simulated, 2, n));
+}
+
+void MultiDataWindow::forecast() {
+    if (a_box_->box_text().empty() || !parameters_ || series_.n == 0) return refuse(texts_.messages.model_first);
+    const std::size_t n = series_.n;
+    const std::optional<std::size_t> asked = ask_forecast_steps(dialogs(), static_cast<double>(n));
+    if (!asked) return;
+    const std::size_t N = n + *asked;
+    try {
+        const std::optional<Series> values = forecast_values(n, N);
+        if (!values) return;
+        first_forecast_ = (*values)[n + 1];
+        forecast_list_->set_rows(forecast_rows(*values, n + 1, N));
+        chart_->set_line(chart_line(chart_name::forecast, LineKind::forecast, *values, n + 1, N));
+    } catch (const std::bad_alloc&) {
+        return dialogs().show_message(step_problem_message(CountProblem::too_large));
+    }
+    set_focus(metabolism_button_);
+}
+
+void MultiDataWindow::show_shifted_series() {
+    series_box_->set_box_text(series_lines_text(series_.x, series_.n));
+    clear_results();
+    set_focus(compute_button_);
+}
+
+void MultiDataWindow::metabolism() {
+    series_box_->set_box_text("");
+    if (series_.n == 0) return refuse(texts_.messages.model_first);
+    if (!metabolism_refusing_zero(series_.x, series_.n, first_forecast_)) return refuse(texts_.messages.zero_data);
+    show_shifted_series();
 }
 
 void MultiDataWindow::clear_results() {

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,14 +15,21 @@
 
 namespace grey {
 
-// The texts and names by which m_gm11, m_dgm and m_verhulst differ.
+// The texts and names by which m_gm11, m_dgm and m_verhulst differ (multi_data_texts.h).
 struct MultiDataTexts {
-    const char* caption;
-    const char* series_box;  // the name of the box the series is typed in
     // The fit's rows: in a multi-line box (named "Text3"), or in a list ("List2").
-    enum class FitShown { text_box, list } fit_shown;
-    const char* errors_frame;
-    const char* forecasts_frame;
+    enum class FitShown { text_box, list };
+    struct Form {
+        const char* caption;
+        const char* series_box;  // the name of the box the series is typed in
+        FitShown fit_shown;
+        const SeriesRules& series_rules;
+        bool load_clears_series;  // Load empties the series box too
+    } form;
+    struct Frames {
+        const char* errors;
+        const char* forecasts;
+    } frames;
     struct Button {
         int number;  // of its name, Command1 .. Command4
         const char* caption;
@@ -27,37 +37,73 @@ struct MultiDataTexts {
     // Command1 computes, Command2 runs the metabolism, Command3 forecasts, Command4
     // resets; created in this order, always laid out as 1, 3, 2, 4.
     std::array<Button, 4> buttons;
-    const SeriesRules& series_rules;
-    bool load_clears_series;  // Load empties the series box too
+    // A datum the model cannot take, a singular estimate, a = 0, and a forecast (or,
+    // where the model cannot take a 0, a metabolism) without a model.
+    struct Messages {
+        const char* zero_data;
+        const char* singular;
+        const char* zero_a;
+        const char* model_first;
+    } messages;
+    // Refusals of some models only: too few data for the model, a fit or a forecast
+    // beyond the range of a double.
+    struct Refusals {
+        const char* too_few = nullptr;
+        const char* fit_overflow = nullptr;
+        const char* forecast_overflow = nullptr;
+    } refusals;
 };
 
 // The form of a window that models a series of any length typed one value per line: the
 // series at the left, the parameters, the fit and the errors in the middle, the forecasts
-// and the chart at the right, the four buttons below. The window keeps its own compute,
-// forecast and metabolism; reset, Load, Activate and the count prompt are shared.
+// and the chart at the right, the four buttons below. Each model computes and forecasts
+// in its own way; reading the series, showing the results, reset, Load, Activate and the
+// count prompt are shared.
 class MultiDataWindow : public ModelWindow {
     Q_OBJECT
 public:
-    MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts);
+    // admissible tells whether the model can take the data x(1..n).
+    MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts,
+                    bool (*admissible)(const Series& x, std::size_t n));
 
-    virtual void compute() = 0;
-    virtual void forecast() = 0;
-    virtual void metabolism() = 0;
+    void compute();
+    // Asks the steps and shows the forecasts that forecast_values gives.
+    void forecast();
+    // By default the metabolism of the models that cannot take a 0.
+    virtual void metabolism();
     void reset();
 
 protected:
+    struct Parameters {
+        double a;
+        double b;
+    };
+
     void create_controls(QWidget* form) override;
     void load() override;
     void activate() override;
 
-    // Reads the series box into series_, asking for the count when none is given.
-    void read_series();
+    // The model of the n data read (n > 0): shows it, or refuses with a message.
+    virtual void compute_model(std::size_t n) = 0;
+    // The values v(1..N) of the kept parameters, where v(n+1..N) are the forecasts; none
+    // after the window's own message when they cannot be shown.
+    virtual std::optional<Series> forecast_values(std::size_t n, std::size_t N) = 0;
+
+    void refuse(const std::string& message) { dialogs().show_message(message); }
+    void show_parameters(double a, double b);
+    // The fit's rows, its mean relative error and the chart of the series and the fit.
+    void show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
+                  double mean_relative_error);
+    // The series after a metabolism in its box, and nothing of the old model.
+    void show_shifted_series();
     // Empties everything the last compute and forecast wrote.
     void clear_results();
 
+    const MultiDataTexts& texts_;
     // State for the whole run.
     SeriesState series_;
-    double first_forecast_ = 0;  // empty (0) until a forecast
+    std::optional<Parameters> parameters_;  // of the model shown; forecasts continue it
+    double first_forecast_ = 0;             // empty (0) until one is made
 
     // Controls of the open form.
     MultiLineBox* series_box_ = nullptr;
@@ -71,10 +117,15 @@ protected:
     ChartPanel* chart_ = nullptr;  // the series, the simulated values and the forecasts
 
 private:
+    bool (*admissible_)(const Series& x, std::size_t n);
     void count_prompt(CountPromptCall call);
     void focus_series_box() { set_focus(series_box_); }
-
-    const MultiDataTexts& texts_;
 };
+
+// Each adds its window; defined in m_gm11_window.cpp, m_dgm_window.cpp and m_verhulst_window.cpp.
+class WindowCatalog;
+void register_m_gm11_window(WindowCatalog& catalog);
+void register_m_dgm_window(WindowCatalog& catalog);
+void register_m_verhulst_window(WindowCatalog& catalog);
 
 }  // namespace grey

@@ -1,17 +1,15 @@
 #include "prediction/windows/fixed_prediction_window.h"
-#include "prediction/windows/m_dgm_window.h"
-#include "prediction/windows/m_gm11_window.h"
-#include "prediction/windows/m_verhulst_window.h"
+#include "prediction/windows/multi_data_window.h"
 #include "shell/windows/window_catalog.h"
 
 namespace grey {
 
 void register_prediction_windows(WindowCatalog& catalog) {
-    catalog.add<MGm11Window>();
+    register_m_gm11_window(catalog);
     register_fixed_gm11_windows(catalog);
     register_fixed_dgm_windows(catalog);
-    catalog.add<MDgmWindow>();
-    catalog.add<MVerhulstWindow>();
+    register_m_dgm_window(catalog);
+    register_m_verhulst_window(catalog);
     register_fixed_verhulst_windows(catalog);
 }
 
