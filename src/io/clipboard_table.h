@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "io/table.h"
+
+namespace grey {
+
+// The tables as a spreadsheet takes them from the clipboard: cells separated by tabs,
+// rows by line feeds, an empty line between tables (tabs and line ends inside a cell
+// become blanks).
+std::string tab_separated_text(const std::vector<Table>& tables);
+
+// The same tables as HTML tables, for word processors.
+std::string html_tables(const std::vector<Table>& tables);
+
+// One HTML <table> with a heading row; the text escaped.
+std::string html_table(const Table& table);
+
+}  // namespace grey

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/cell_grid.h"
+
+namespace grey {
+
+// The number a cell holds: blanks around it, a sign, digits with a point, an exponent.
+// With decimal_comma a comma may stand for the point ("105,2"). None for anything
+// else, and for values beyond the range of a double.
+std::optional<double> cell_number(std::string_view text, bool decimal_comma = false);
+
+// Where the numbers of a grid are: the first run of non-empty rows that holds a
+// number, with its header row and label column recognised and set apart.
+struct DataBlock {
+    const CellGrid* grid = nullptr;
+    bool decimal_comma = false;
+    std::size_t top = 0, left = 0;     // the first data cell in the grid
+    std::size_t rows = 0, columns = 0;
+    bool header_row = false, label_column = false;
+    std::vector<std::string> headers;           // one per column of the block ("" without a header)
+    std::vector<std::size_t> numeric_columns;   // columns of the block that hold numbers (from 0)
+    std::size_t numbers = 0;                    // numeric cells in the block
+
+    std::string_view raw(std::size_t row, std::size_t column) const { return grid->cell(top + row, left + column); }
+    // The cell as a box takes it: a number in plain digits with a point, other text
+    // trimmed and on one line.
+    std::string box_text(std::size_t row, std::size_t column) const;
+    bool is_number(std::size_t row, std::size_t column) const;
+    // The rows of a column up to its last non-empty cell.
+    std::size_t column_length(std::size_t column) const;
+};
+DataBlock find_data_block(const CellGrid& grid, bool decimal_comma);
+
+// The texts a box takes from a block, lines ending in CR LF as the boxes hold them:
+// one column's cells one per line; the rows with commas between the cells; the
+// cells of a column, or of the only row, in order.
+std::string column_lines(const DataBlock& block, std::size_t column);
+std::string row_lines(const DataBlock& block);
+std::vector<std::string> block_values(const DataBlock& block, std::size_t column);
+
+}  // namespace grey

@@ -1,0 +1,67 @@
+#include "io/text_encoding.h"
+
+#include <QStringDecoder>
+
+namespace grey {
+
+bool is_valid_utf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;  // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else return false;
+        if (static_cast<std::size_t>(end - p) < length) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+bool looks_binary(std::string_view text) {
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') return true;
+        if (u == 0x7F) return true;
+    }
+    return false;
+}
+
+DecodedText decode_text_file(std::string bytes) {
+    DecodedText decoded;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.erase(0, 3);
+        decoded.encoding = TextEncoding::utf8_with_bom;
+        decoded.text = std::move(bytes);
+        return decoded;
+    }
+    if (is_valid_utf8(bytes)) {
+        decoded.text = std::move(bytes);
+        return decoded;
+    }
+    QStringDecoder gb18030("GB18030");
+    const QString text = gb18030.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QByteArray utf8 = text.toUtf8();
+    decoded.text.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    decoded.encoding = TextEncoding::gb18030;
+    return decoded;
+}
+
+}  // namespace grey

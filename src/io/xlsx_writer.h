@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "io/table.h"
+
+namespace grey {
+
+// Writes the tables one below the other, an empty row between them, on one sheet
+// named after the caption; numbers as numeric cells, headers in bold. Written
+// safely (all or nothing); false when it could not be written.
+bool write_xlsx(const std::string& path, const std::string& caption, const std::vector<Table>& tables);
+
+}  // namespace grey

@@ -1,0 +1,78 @@
+#include "io/data_block.h"
+
+#include <gtest/gtest.h>
+
+#include "io/delimited_reader.h"
+
+namespace grey {
+namespace {
+
+TEST(CellNumber, ReadsPlainNumbersOnly) {
+    struct Case {
+        const char* text;
+        bool decimal_comma;
+        std::optional<double> value;
+    } cases[] = {
+        {"105.2", false, 105.2}, {" -3 ", false, -3.0}, {"+.5", false, 0.5}, {"1e-05", false, 1e-05}, {"2E3", false, 2000.0},
+        {"105,2", true, 105.2},  {"105,2", false, std::nullopt}, {"1,234.5", true, std::nullopt}, {"", false, std::nullopt},
+        {"abc", false, std::nullopt}, {"1e999", false, std::nullopt}, {"5kg", false, std::nullopt}, {"1e", false, std::nullopt},
+        {".", false, std::nullopt}, {"nan", false, std::nullopt}, {"inf", false, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cell_number(c.text, c.decimal_comma), c.value) << c.text;
+}
+
+DataBlock block_of(const std::string& csv, CellGrid& grid) {
+    DelimitedRead read = read_delimited_bytes(csv, DelimitedKind::csv);
+    grid = std::move(read.grid);
+    return find_data_block(grid, read.separator == Separator::semicolon);
+}
+
+TEST(DataBlock, SetsApartTheHeaderRowAndTheLabelColumn) {
+    struct Case {
+        const char* name;
+        std::string csv;
+        bool header, label;
+        std::vector<std::string> headers;
+        std::vector<std::size_t> numeric;
+        std::string rows;
+    } cases[] = {
+        {"a bare column", "1\r\n2\r\n3\r\n", false, false, {""}, {0}, "1\r\n2\r\n3"},
+        {"headers over numbers", "甲,乙\r\n1,2\r\n3,4\r\n", true, false, {"甲", "乙"}, {0, 1}, "1,2\r\n3,4"},
+        {"labels and headers", "年份,产量\r\n二〇一九,105.2\r\n二〇二〇,110\r\n", true, true, {"产量"}, {0}, "105.2\r\n110"},
+        {"years as a numeric column", "年份,产量\r\n2019,105.2\r\n2020,110\r\n", true, false, {"年份", "产量"}, {0, 1},
+         "2019,105.2\r\n2020,110"},
+        {"a title line above the table", "某地产量\r\n\r\nk,v\r\n1,2\r\n", true, false, {"k", "v"}, {0, 1}, "1,2"},
+        {"the table ends at an empty line", "1,2\r\n3,4\r\n\r\n参数,值\r\na,5\r\n", false, false, {"", ""}, {0, 1}, "1,2\r\n3,4"},
+        {"a text among numbers stays in its place", "v\r\n1\r\n缺\r\n3\r\n", true, false, {"v"}, {0}, "1\r\n缺\r\n3"},
+        {"decimal commas of a semicolon file", "x;y\r\n1,5;2\r\n", true, false, {"x", "y"}, {0, 1}, "1.5,2"},
+        {"one row of numbers", "1,2,3,4\r\n", false, false, {"", "", "", ""}, {0, 1, 2, 3}, "1,2,3,4"},
+    };
+    for (const Case& c : cases) {
+        CellGrid grid;
+        const DataBlock block = block_of(c.csv, grid);
+        EXPECT_EQ(block.header_row, c.header) << c.name;
+        EXPECT_EQ(block.label_column, c.label) << c.name;
+        EXPECT_EQ(block.headers, c.headers) << c.name;
+        EXPECT_EQ(block.numeric_columns, c.numeric) << c.name;
+        EXPECT_EQ(row_lines(block), c.rows) << c.name;
+    }
+}
+
+TEST(DataBlock, GivesAColumnOrTheOnlyRowToABox) {
+    CellGrid grid;
+    const DataBlock block = block_of("a,b\r\n1,4\r\n2,\r\n3,\r\n", grid);
+    EXPECT_EQ(column_lines(block, 0), "1\r\n2\r\n3");
+    EXPECT_EQ(column_lines(block, 1), "4");  // up to its last value
+    EXPECT_EQ(block_values(block, 0), (std::vector<std::string>{"1", "2", "3"}));
+    CellGrid row_grid;
+    const DataBlock row = block_of("1;2,5;3\r\n", row_grid);
+    EXPECT_EQ(block_values(row, 0), (std::vector<std::string>{"1", "2.5", "3"}));
+}
+
+TEST(DataBlock, FindsNoNumbersInText) {
+    CellGrid grid;
+    EXPECT_EQ(block_of("甲,乙\r\n丙,丁\r\n", grid).numbers, 0u);
+}
+
+}  // namespace
+}  // namespace grey

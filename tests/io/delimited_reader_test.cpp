@@ -1,0 +1,103 @@
+#include "io/delimited_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "io/data_file.h"
+#include "io_test_support.h"
+
+namespace grey {
+namespace {
+
+using test::Rows;
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    DelimitedKind kind;
+    Separator separator;
+    Rows rows;
+};
+
+TEST(DelimitedReader, SplitsCellsByRfc4180) {
+    const SplitCase cases[] = {
+        {"commas and CR LF", "a,b\r\n1,2\r\n", DelimitedKind::csv, Separator::comma, {{"a", "b"}, {"1", "2"}}},
+        {"LF and a last line without end", "1,2\n3,4", DelimitedKind::csv, Separator::comma, {{"1", "2"}, {"3", "4"}}},
+        {"CR alone ends a line", "1\r2\r", DelimitedKind::csv, Separator::comma, {{"1"}, {"2"}}},
+        {"quoted separators, quotes and line ends", "\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n", DelimitedKind::csv,
+         Separator::comma, {{"a,b", "say \"hi\"", "two\r\nlines"}}},
+        {"empty cells keep their place", ",x,\r\n", DelimitedKind::csv, Separator::comma, {{"", "x", ""}}},
+        {"an empty line is a row without cells", "1\r\n\r\n2\r\n", DelimitedKind::csv, Separator::comma, {{"1"}, {}, {"2"}}},
+        {"semicolons when the first line has more of them", "a;b;c,d\r\n1,5;2;3\r\n", DelimitedKind::csv, Separator::semicolon,
+         {{"a", "b", "c,d"}, {"1,5", "2", "3"}}},
+        {"tabs in a text file", "a\tb\n1\t\t3\n", DelimitedKind::tab_or_blanks, Separator::tab, {{"a", "b"}, {"1", "", "3"}}},
+        {"runs of blanks in a text file", "  1   2  \n3 4\n", DelimitedKind::tab_or_blanks, Separator::blanks, {{"1", "2"}, {"3", "4"}}},
+        {"a byte order mark is not text", "\xEF\xBB\xBFk,v\r\n", DelimitedKind::csv, Separator::comma, {{"k", "v"}}},
+    };
+    for (const SplitCase& c : cases) {
+        const DelimitedRead read = read_delimited_bytes(c.bytes, c.kind);
+        EXPECT_EQ(read.problem, ReadProblem::none) << c.name;
+        EXPECT_EQ(read.separator, c.separator) << c.name;
+        EXPECT_EQ(test::rows_of(read.grid), c.rows) << c.name;
+    }
+}
+
+TEST(DelimitedReader, TakesUtf8WithOrWithoutBomAndGb18030Otherwise) {
+    struct Case {
+        std::string bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"年份,产量\r\n", TextEncoding::utf8},
+        {"\xEF\xBB\xBF年份,产量\r\n", TextEncoding::utf8_with_bom},
+        {"\xC4\xEA\xB7\xDD,\xB2\xFA\xC1\xBF\r\n", TextEncoding::gb18030},  // 年份,产量 in GB18030
+    };
+    for (const Case& c : cases) {
+        const DelimitedRead read = read_delimited_bytes(c.bytes, DelimitedKind::csv);
+        EXPECT_EQ(read.encoding, c.encoding);
+        EXPECT_EQ(test::rows_of(read.grid), (Rows{{"年份", "产量"}}));
+    }
+}
+
+TEST(DelimitedReader, RefusesEmptyBinaryAndMissingFiles) {
+    test::Folder folder;
+    test::write_bytes(folder.path("empty.csv"), "");
+    test::write_bytes(folder.path("blank.csv"), " \r\n\r\n");
+    std::string binary = "\x89PNG\r\n\x1A\n";
+    binary.append(std::string("\0\0\0\rIHDR\0\0\x01\0", 14));
+    test::write_bytes(folder.path("picture.csv"), binary);
+    EXPECT_EQ(read_delimited_file(folder.path("empty.csv"), DelimitedKind::csv).problem, ReadProblem::empty);
+    EXPECT_EQ(read_delimited_file(folder.path("blank.csv"), DelimitedKind::csv).problem, ReadProblem::empty);
+    EXPECT_EQ(read_delimited_file(folder.path("picture.csv"), DelimitedKind::csv).problem, ReadProblem::not_text);
+    // Chosen, then gone before it is read.
+    test::write_bytes(folder.path("gone.csv"), "1\r\n");
+    std::remove(folder.path("gone.csv").c_str());
+    EXPECT_EQ(read_delimited_file(folder.path("gone.csv"), DelimitedKind::csv).problem, ReadProblem::cannot_open);
+    EXPECT_EQ(read_data_file(folder.path("gone.xlsx")).problem, ReadProblem::cannot_open);
+}
+
+// A file of 200 MB: progress comes in steady steps and Cancel stops the reading.
+TEST(DelimitedReader, ReportsProgressOnLargeFilesAndCancels) {
+    test::Folder folder;
+    const std::string path = folder.path("large.csv");
+    {
+        std::string line = "12345.678,23456.789,34567.891,45678.912,56789.123\r\n";
+        std::string piece;
+        for (int i = 0; i < 20000; ++i) piece += line;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        for (std::size_t written = 0; written < 200u << 20; written += piece.size()) std::fwrite(piece.data(), 1, piece.size(), file);
+        std::fclose(file);
+    }
+    std::vector<std::uint64_t> seen;
+    const DelimitedRead read = read_delimited_file(path, DelimitedKind::csv, [&](std::uint64_t done, std::uint64_t total) {
+        seen.push_back(done);
+        EXPECT_LE(done, total);
+        return done < total * 3 / 4;  // Cancel in the splitting half
+    });
+    EXPECT_EQ(read.problem, ReadProblem::cancelled);
+    EXPECT_EQ(read.grid.rows(), 0u);
+    ASSERT_GT(seen.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+}  // namespace
+}  // namespace grey

@@ -1,0 +1,53 @@
+#include "io/report.h"
+
+#include <QBuffer>
+#include <QSvgGenerator>
+#include <QPainter>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace grey {
+namespace {
+
+QByteArray small_svg() {
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(200, 100));
+    svg.setViewBox(QRect(0, 0, 200, 100));
+    QPainter painter(&svg);
+    painter.drawLine(0, 0, 200, 100);
+    painter.end();
+    return buffer.data();
+}
+
+Report sample_report(bool chart) {
+    Table fit{"模拟值", {"k", "原始数据"}, {{number_cell("1"), number_cell("2.874")}}};
+    return Report{"m个数据GM", QDate(2026, 12, 30), {fit}, chart ? small_svg() : QByteArray()};
+}
+
+TEST(Report, HtmlHasTitleTablesAndTheChartInline) {
+    const std::string html = report_html(sample_report(true));
+    EXPECT_NE(html.find("<title>m个数据GM  2026-12-30</title>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>模拟值</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<th>原始数据</th>"), std::string::npos);
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    EXPECT_EQ(html.find("<?xml"), std::string::npos);
+    EXPECT_EQ(report_html(sample_report(false)).find("<svg"), std::string::npos);
+}
+
+TEST(Report, DocumentHoldsTheTextAndThePdfDrawsTheChart) {
+    const auto document = report_document(sample_report(true));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("m个数据GM  2026-12-30")));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("2.874")));
+    QBuffer with_chart, without_chart;
+    with_chart.open(QIODevice::WriteOnly);
+    without_chart.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(write_report_pdf(sample_report(true), with_chart));
+    ASSERT_TRUE(write_report_pdf(sample_report(false), without_chart));
+    EXPECT_TRUE(with_chart.data().startsWith("%PDF"));
+    EXPECT_GT(with_chart.data().size(), without_chart.data().size());
+}
+
+}  // namespace
+}  // namespace grey
