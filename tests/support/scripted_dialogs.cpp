@@ -26,6 +26,15 @@ std::string escaped(const std::string& text) {
     return out + "\"";
 }
 
+std::string box_word(ExpectedBox::Kind kind) {
+    switch (kind) {
+    case ExpectedBox::Kind::message: return "message ";
+    case ExpectedBox::Kind::ask: return "ask ";
+    case ExpectedBox::Kind::choose: return "choose ";
+    }
+    return "";
+}
+
 void ScriptedDialogs::fail(std::string description) {
     if (failure_.empty()) failure_ = std::move(description);
 }
@@ -39,7 +48,7 @@ void ScriptedDialogs::show_message(const std::string& text, const std::optional<
     expected_.pop_front();
     if (box.kind != ExpectedBox::Kind::message || box.text != text || (box.title && *box.title != shown_title)) {
         const std::string wanted = box.kind == ExpectedBox::Kind::message ? "message " + escaped(box.text) + (box.title ? " title " + escaped(*box.title) : "")
-                                                                          : "ask " + escaped(box.text);
+                                                                          : box_word(box.kind) + escaped(box.text);
         fail("expected " + wanted + ", came " + came);
     }
 }
@@ -55,7 +64,7 @@ std::string ScriptedDialogs::ask_text(const std::string& prompt, const std::stri
     expected_.pop_front();
     if (box.kind != ExpectedBox::Kind::ask || box.text != prompt || (box.default_text && *box.default_text != default_text)) {
         const std::string wanted = box.kind == ExpectedBox::Kind::ask ? "ask " + escaped(box.text) + (box.default_text ? " default " + escaped(*box.default_text) : "")
-                                                                      : "message " + escaped(box.text);
+                                                                      : box_word(box.kind) + escaped(box.text);
         fail("expected " + wanted + ", came " + came);
         return "";
     }
@@ -65,6 +74,28 @@ std::string ScriptedDialogs::ask_text(const std::string& prompt, const std::stri
     case ExpectedBox::Answer::cancel: return "";
     }
     return "";
+}
+
+std::optional<std::size_t> ScriptedDialogs::choose_item(const std::string& prompt, const std::vector<std::string>& items) {
+    std::string came = "choose " + escaped(prompt) + " among";
+    for (const std::string& item : items) came += " " + escaped(item);
+    if (!failure_.empty()) return std::nullopt;
+    if (expected_.empty()) {
+        fail("unexpected box: " + came);
+        return std::nullopt;
+    }
+    const ExpectedBox box = expected_.front();
+    expected_.pop_front();
+    if (box.kind != ExpectedBox::Kind::choose || box.text != prompt) {
+        fail("expected " + box_word(box.kind) + escaped(box.text) + ", came " + came);
+        return std::nullopt;
+    }
+    if (box.answer == ExpectedBox::Answer::cancel) return std::nullopt;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == box.answer_text) return i;
+    }
+    fail("choose " + escaped(prompt) + ": no item " + escaped(box.answer_text) + ", came " + came);
+    return std::nullopt;
 }
 
 }  // namespace grey

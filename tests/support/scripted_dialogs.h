@@ -9,12 +9,12 @@ namespace grey {
 
 // One box that a script expects, with the answer to give.
 struct ExpectedBox {
-    enum class Kind { message, ask } kind = Kind::message;
+    enum class Kind { message, ask, choose } kind = Kind::message;
     std::string text;                          // the message text or the prompt
     std::optional<std::string> title;          // message: checked when given
     std::optional<std::string> default_text;   // ask: checked when given
     enum class Answer { text, ok, cancel } answer = Answer::ok;
-    std::string answer_text;
+    std::string answer_text;                   // ask: the typed text; choose: the item chosen
 };
 
 // Answers boxes from a script and records the first box that differs from it.
@@ -24,6 +24,7 @@ public:
 
     void show_message(const std::string& text, const std::optional<std::string>& title = std::nullopt) override;
     std::string ask_text(const std::string& prompt, const std::string& default_text = "") override;
+    std::optional<std::size_t> choose_item(const std::string& prompt, const std::vector<std::string>& items) override;
 
     // The first difference from the script, or "" when everything came as expected.
     const std::string& failure() const { return failure_; }
@@ -39,6 +40,9 @@ private:
     std::deque<ExpectedBox> expected_;
     std::string failure_;
 };
+
+// The step word of a box in a script, with a blank after it: "message ", "ask ", "choose ".
+std::string box_word(ExpectedBox::Kind kind);
 
 // The text with the escapes of the scenario files: \r \n \t \" \\ and \uXXXX.
 std::string escaped(const std::string& text);

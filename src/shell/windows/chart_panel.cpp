@@ -5,7 +5,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLegendMarker>
@@ -286,17 +288,26 @@ std::vector<std::size_t> ChartPanel::marked_bars(std::string_view name) const {
 
 QImage ChartPanel::picture() { return grab().toImage(); }
 
-bool ChartPanel::save_picture(const QString& path) {
-    if (QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) != 0) return picture().save(path, "PNG");
+QByteArray ChartPanel::svg_picture() {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size());
     svg.setViewBox(rect());
     svg.setTitle(chart()->title());
     QPainter painter;
-    if (!painter.begin(&svg)) return false;
+    if (!painter.begin(&svg)) return {};
     render(&painter);
-    return painter.end() && QFileInfo(path).size() > 0;
+    if (!painter.end()) return {};
+    return buffer.data();
+}
+
+bool ChartPanel::save_picture(const QString& path) {
+    if (QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) != 0) return picture().save(path, "PNG");
+    const QByteArray svg = svg_picture();
+    QFile file(path);
+    return !svg.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size() && file.flush();
 }
 
 void ChartPanel::copy_picture() { QApplication::clipboard()->setImage(picture()); }

@@ -37,6 +37,8 @@ public:
     std::vector<std::size_t> marked_bars(std::string_view name) const;
 
     QImage picture();
+    // The picture as an SVG document, drawn as vectors.
+    QByteArray svg_picture();
     // Writes the picture: SVG when the path ends in .svg, PNG otherwise. False on failure.
     bool save_picture(const QString& path);
     void copy_picture();

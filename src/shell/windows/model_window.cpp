@@ -2,9 +2,14 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 
 namespace grey {
 namespace {
@@ -56,6 +61,29 @@ private:
     QHash<QWidget*, QPointer<QWidget>> next_;
 };
 
+// Puts a line under everything the form's layout holds.
+void add_below(QWidget* form, QWidget* line) {
+    if (auto* grid = qobject_cast<QGridLayout*>(form->layout())) {
+        grid->addWidget(line, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    } else if (auto* box = qobject_cast<QBoxLayout*>(form->layout())) {
+        if (box->direction() == QBoxLayout::TopToBottom) {
+            box->addWidget(line);
+        } else {
+            // A row of columns becomes the first row of a column.
+            auto* row = new QBoxLayout(box->direction());
+            std::vector<int> stretches;
+            while (box->count() > 0) {
+                stretches.push_back(box->stretch(0));
+                row->addItem(box->takeAt(0));
+            }
+            for (std::size_t i = 0; i < stretches.size(); ++i) row->setStretch(static_cast<int>(i), stretches[i]);
+            box->setDirection(QBoxLayout::TopToBottom);
+            box->addLayout(row, 1);
+            box->addWidget(line);
+        }
+    }
+}
+
 }  // namespace
 
 ModelWindow::ModelWindow(WindowContext& context, QString name, WindowFrame frame)
@@ -78,6 +106,7 @@ void ModelWindow::show_window() {
         form->setWindowFlags(flags);
         form_ = form;
         create_controls(form);
+        add_data_controls(form);
         if (!form->testAttribute(Qt::WA_Resized)) form->adjustSize();  // keep a size the window chose
         if (frame_.centred) {
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -91,6 +120,20 @@ void ModelWindow::show_window() {
     form_->raise();
     form_->activateWindow();
     context_.lifecycle.window_activated(form_);
+}
+
+void ModelWindow::add_data_controls(QWidget* form) {
+    auto* exchange = dynamic_cast<DataExchange*>(this);
+    if (!exchange || !form->layout()) return;
+    tool_row_ = new ToolRow(form, *exchange, dialogs(), [this](const std::function<void()>& handler) { run_handler(handler); });
+    form->layout()->setMenuBar(tool_row_->bar());
+    notice_ = make_label(form, "Notice", "");
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    add_below(form, notice_);
+}
+
+void ModelWindow::show_notice(std::string_view text) {
+    if (notice_) set_caption(notice_, text);
 }
 
 void ModelWindow::form_closed() {

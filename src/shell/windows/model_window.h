@@ -3,12 +3,14 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include "shell/dialogs.h"
 #include "shell/windows/window_lifecycle.h"
+#include "shell/windows/tool_row.h"
 
 namespace grey {
 
@@ -38,6 +40,8 @@ public:
     void show_window();
     QWidget* form() const { return form_; }
     bool is_open() const { return form_ && form_->isVisible(); }
+    // The data actions of the open form; none for windows that exchange no data.
+    ToolRow* tool_row() const { return tool_row_; }
 
 signals:
     void closed();
@@ -56,13 +60,19 @@ protected:
     // Enter in `from` moves the focus to `to`; the key itself goes on as usual.
     void enter_moves_focus(QWidget* from, QWidget* to);
     static void set_focus(QWidget* control) { control->setFocus(Qt::OtherFocusReason); }
+    // The one-line notice under the boxes (control Notice) of a window that exchanges
+    // data: what the reading of the boxes made of their text. "" clears it.
+    void show_notice(std::string_view text);
 
 private:
     void form_closed();
     WindowContext& context_;
     QString name_;
     WindowFrame frame_;
+    void add_data_controls(QWidget* form);
     QPointer<QWidget> form_;
+    QPointer<ToolRow> tool_row_;
+    QPointer<QLabel> notice_;
 };
 
 }  // namespace grey

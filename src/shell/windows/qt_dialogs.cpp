@@ -42,4 +42,20 @@ std::string QtDialogs::ask_text(const std::string& prompt, const std::string& de
     return ask_text_impl(parent_for(owner_), prompt, default_text);
 }
 
+std::optional<std::size_t> QtDialogs::choose_item(const std::string& prompt, const std::vector<std::string>& items) {
+    QInputDialog box(parent_for(owner_));
+    box.setWindowTitle(qt(program_title));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(qt(prompt));
+    QStringList names;
+    for (const std::string& item : items) names << qt(item);
+    box.setComboBoxItems(names);
+    box.setComboBoxEditable(false);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const qsizetype index = names.indexOf(box.textValue());
+    if (index < 0) return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
 }  // namespace grey
