@@ -106,6 +106,6 @@ ParsedFile parse_file(const std::string& path) {
     return parsed;
 }
 
-bool is_dialog_step(const Step& step) { return step.verb == "ask" || step.verb == "message"; }
+bool is_dialog_step(const Step& step) { return step.verb == "ask" || step.verb == "message" || step.verb == "choose"; }
 
 }  // namespace grey::scenario

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,6 +36,7 @@ public:
     explicit Player(std::ostream& out, std::string path) : out_(out), path_(std::move(path)) {
         use_language(Language::chinese);  // every file starts in the source language
         program_ = std::make_unique<Program>(&dialogs_, false, [this] { ended_ = true; });
+        ToolRow::set_report_date(QDate(2000, 1, 1));  // reports compare from run to run
     }
     ~Player() {
         program_.reset();
@@ -54,8 +59,7 @@ public:
                 if (outcome.empty() && !dialogs_.failure().empty()) outcome = dialogs_.failure();
                 if (outcome.empty() && !dialogs_.pending().empty()) {
                     const ExpectedBox& missing = dialogs_.pending().front();
-                    outcome = std::string("expected ") + (missing.kind == ExpectedBox::Kind::ask ? "ask " : "message ") +
-                              escaped(missing.text) + ", but no such box came";
+                    outcome = "expected " + box_word(missing.kind) + escaped(missing.text) + ", but no such box came";
                 }
                 i = j - 1;
             } else {
@@ -83,7 +87,52 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter" || verb == "language";
+               verb == "click" || verb == "enter" || verb == "language" || is_data_action(verb);
+    }
+    static bool is_data_action(const std::string& verb) {
+        return verb == "import" || verb == "export" || verb == "paste" || verb == "copy-table";
+    }
+
+    // A file of a step: {out}/... in a folder of this run, removed after it; a relative
+    // path beside the scenario file.
+    std::string file_path(const std::string& path) {
+        if (path.starts_with("{out}")) {
+            if (!out_folder_) out_folder_ = std::make_unique<QTemporaryDir>();
+            return out_folder_->path().toStdString() + path.substr(5);
+        }
+        if (QFileInfo(QString::fromStdString(path)).isRelative()) {
+            return QFileInfo(QString::fromStdString(path_)).absoluteDir().filePath(QString::fromStdString(path)).toStdString();
+        }
+        return path;
+    }
+
+    // import, export, paste and copy-table: the tool row's actions once a file is chosen,
+    // and a paste from the clipboard.
+    Outcome act_on_data(const Step& step) {
+        const auto& a = step.arguments;
+        const std::string& target = a[0].text;
+        if (step.verb == "paste") {
+            if (a.size() != 2 || !a[1].quoted) return "paste needs a control and a string";
+            Outcome why;
+            QWidget* widget = control(target, why);
+            if (!widget) return why;
+            if (!widget->isEnabled()) return target + " is disabled";
+            return paste_into_control(widget, a[1].text) ? "" : target + " is not a text box";
+        }
+        ModelWindow* model = program_->catalog().find(QString::fromStdString(target));
+        if (!model) return "there is no window " + target;
+        if (!model->is_open()) return "window " + target + " is not open";
+        ToolRow* row = model->tool_row();
+        if (!row) return "window " + target + " has no tool row";
+        if (step.verb == "copy-table") {
+            if (a.size() != 1) return "copy-table needs a window";
+            row->copy_results();
+            return "";
+        }
+        if (a.size() != 2 || !a[1].quoted) return step.verb + " needs a window and a path";
+        if (step.verb == "import") row->import_file(file_path(a[1].text));
+        else row->export_file(file_path(a[1].text));
+        return "";
     }
 
     bool report(const Step& step, const std::string& what) {
@@ -102,7 +151,20 @@ private:
         if (a.empty() || !a[0].quoted) return "the box's text must be a string";
         box.text = a[0].text;
         std::size_t i = 1;
-        if (step.verb == "message") {
+        if (step.verb == "choose") {
+            box.kind = ExpectedBox::Kind::choose;
+            if (i + 1 >= a.size() || a[i].quoted || a[i].text != "->") return "expected -> and an item";
+            const Token& answer = a[i + 1];
+            if (answer.quoted) {
+                box.answer = ExpectedBox::Answer::text;
+                box.answer_text = answer.text;
+            } else if (answer.text == "cancel") {
+                box.answer = ExpectedBox::Answer::cancel;
+            } else {
+                return "the answer must be an item's string or cancel";
+            }
+            i += 2;
+        } else if (step.verb == "message") {
             box.kind = ExpectedBox::Kind::message;
             if (i < a.size()) {
                 if (a[i].text != "title" || a[i].quoted || i + 1 >= a.size() || !a[i + 1].quoted) return "expected title \"T\"";
@@ -192,6 +254,7 @@ private:
             }
             return "no menu item has the shortcut " + target;
         }
+        if (is_data_action(step.verb)) return act_on_data(step);
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;
@@ -251,6 +314,17 @@ private:
         const auto& a = step.arguments;
         if (step.verb == "expect-ended") return ended_ ? "" : "the program has not ended";
         if (a.empty()) return "the check needs an argument";
+        if (step.verb == "expect-clipboard") {
+            if (a.size() != 1 || !a[0].quoted) return "expect-clipboard needs a string";
+            return compare(a[0].text, utf8(QApplication::clipboard()->text()));
+        }
+        if (step.verb == "expect-file") {
+            if (a.size() != 2 || !a[0].quoted || !a[1].quoted) return "expect-file needs a path and a string";
+            QFile file(QString::fromStdString(file_path(a[0].text)));
+            if (!file.open(QIODevice::ReadOnly)) return "there is no file " + a[0].text;
+            const QByteArray bytes = file.readAll();
+            return compare(a[1].text, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        }
         const std::string& target = a[0].text;
         if (step.verb == "expect-open" || step.verb == "expect-closed") {
             if (!window_known(target)) return "there is no window " + target;
@@ -378,6 +452,7 @@ private:
     std::string path_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<Program> program_;
+    std::unique_ptr<QTemporaryDir> out_folder_;
     bool ended_ = false;
 };
 

@@ -1,5 +1,14 @@
 #include "shell/windows/controls.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "shell/spreadsheet_paste.h"
+
 namespace grey {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -12,6 +21,27 @@ std::string utf8(const QString& text) {
 TextBox::TextBox(QWidget* parent, const QString& name, std::string_view initial_text) : QLineEdit(parent) {
     setObjectName(name);
     set_box_text(initial_text);
+}
+
+void TextBox::paste_clipboard() {
+    const std::string clipboard = utf8(QApplication::clipboard()->text());
+    if (spread_ && !isReadOnly() && is_spreadsheet_paste(clipboard)) return spread_(fixed_paste_values(clipboard));
+    paste();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste) return paste_clipboard();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (auto* paste_action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste_action, &QAction::triggered, nullptr, nullptr);
+        connect(paste_action, &QAction::triggered, this, &TextBox::paste_clipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
@@ -46,6 +76,17 @@ void MultiLineBox::set_box_text(std::string_view text) {
         }
     }
     setPlainText(qt(plain));
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+    const std::string pasted = source ? utf8(source->text()) : std::string();
+    if (spreadsheet_paste_ == SpreadsheetPaste::as_is || !is_spreadsheet_paste(pasted)) return QPlainTextEdit::insertFromMimeData(source);
+    std::string lines = spreadsheet_paste_ == SpreadsheetPaste::matrix ? matrix_paste_text(pasted) : series_paste_text(pasted);
+    std::string plain;
+    for (const char c : lines) {
+        if (c != '\r') plain.push_back(c);  // the editor ends lines with line feeds only
+    }
+    insertPlainText(qt(plain));
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {
@@ -131,6 +172,24 @@ bool set_control_text(QWidget* control, std::string_view text) {
     if (auto* box = qobject_cast<MultiLineBox*>(control)) box->set_box_text(text);
     else if (auto* line = qobject_cast<QLineEdit*>(control)) line->setText(qt(text));
     else return false;
+    return true;
+}
+
+bool paste_into_control(QWidget* control, std::string_view text) {
+    QApplication::clipboard()->setText(qt(text));
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<MultiLineBox*>(control)) {
+        box->selectAll();
+        box->paste();
+    } else if (auto* line = qobject_cast<TextBox*>(control)) {
+        line->selectAll();
+        line->paste_clipboard();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+        edit->paste();
+    } else {
+        return false;
+    }
     return true;
 }
 

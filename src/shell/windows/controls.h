@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ public:
     TextBox(QWidget* parent, const QString& name, std::string_view initial_text = "");
     std::string box_text() const { return utf8(text()); }
     void set_box_text(std::string_view text) { setText(qt(text)); }
+
+    // Cells pasted from a spreadsheet (text with tabs) go to `spread` instead, which
+    // fills the window's boxes in order; other pastes go into the box as usual.
+    void set_spreadsheet_paste(std::function<void(const std::vector<std::string>&)> spread) { spread_ = std::move(spread); }
+    void paste_clipboard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::function<void(const std::vector<std::string>&)> spread_;
 };
 
 // A multi-line text box. Its text, as the windows read and write it, separates lines
@@ -37,6 +50,17 @@ public:
     MultiLineBox(QWidget* parent, const QString& name);
     std::string box_text() const;
     void set_box_text(std::string_view text);
+
+    // What a paste of spreadsheet cells (text with tabs) becomes: as it is, a row per
+    // line with commas (a matrix box), or a value per line (a series box).
+    enum class SpreadsheetPaste { as_is, matrix, series };
+    void set_spreadsheet_paste(SpreadsheetPaste kind) { spreadsheet_paste_ = kind; }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    SpreadsheetPaste spreadsheet_paste_ = SpreadsheetPaste::as_is;
 };
 
 class RowListModel : public QAbstractListModel {
@@ -84,5 +108,8 @@ void clear_option(QRadioButton* option);
 bool control_text(const QWidget* control, std::string& text);
 // Replaces the whole text of a text box; false when the control is no text box.
 bool set_control_text(QWidget* control, std::string_view text);
+// Puts text on the clipboard and pastes it over the whole text of a text box, as
+// select all and Ctrl+V do; false when the control is no text box.
+bool paste_into_control(QWidget* control, std::string_view text);
 
 }  // namespace grey

@@ -154,17 +154,17 @@ bool ToolRow::watch_drops(QObject*, QEvent* event) {
     drop->accept();
     if (type == QEvent::Drop) {
         // Opened once the drag has ended, so that its boxes do not run inside the drop.
-        QTimer::singleShot(0, this, [this, path] { run_([this, path] { import_file(path.toStdString()); }); });
+        QTimer::singleShot(0, this, [this, path] { import_file(path.toStdString()); });
     }
     return true;
 }
 
 void ToolRow::open_data() {
     const QString path = QFileDialog::getOpenFileName(form_, tr_text(text::open_title), QString(), tr_text(text::open_types));
-    if (!path.isEmpty()) import_file(path.toStdString());
+    if (!path.isEmpty()) read_into_boxes(path.toStdString());
 }
 
-void ToolRow::import_file(const std::string& path) {
+void ToolRow::read_into_boxes(const std::string& path) {
     const DataFileKind kind = data_file_kind(path);
     const QString name = QString::fromStdString(file_name(path));
     if (kind == DataFileKind::unknown) return dialogs_.show_message(message(text::unknown_type));

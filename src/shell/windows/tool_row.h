@@ -26,16 +26,19 @@ public:
 
     QToolBar* bar() const { return bar_; }
 
-    // The actions once the file is chosen: what 打开数据…, 导出结果… (or a report saved
-    // as .html or .pdf) and 复制结果表格 do.
-    void import_file(const std::string& path);
-    void export_to(const std::string& path);
-    void copy_table();
+    // The actions once the file is chosen, each as one handler of the window: what
+    // 打开数据…, 导出结果… (or a report saved as .html or .pdf) and 复制结果表格 do.
+    void import_file(const std::string& path) { run_([this, path] { read_into_boxes(path); }); }
+    void export_file(const std::string& path) { run_([this, path] { export_to(path); }); }
+    void copy_results() { run_([this] { copy_table(); }); }
 
     // The date reports carry; today unless set (scenarios set it, so that files compare).
     static void set_report_date(std::optional<QDate> date);
 
 private:
+    void read_into_boxes(const std::string& path);
+    void export_to(const std::string& path);
+    void copy_table();
     void open_data();
     void export_results();
     void show_report();
