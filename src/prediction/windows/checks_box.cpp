@@ -1,6 +1,7 @@
 #include "prediction/windows/checks_box.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 #include <string>
@@ -19,14 +20,17 @@ MultiLineBox* make_checks_box(QWidget* parent) {
     auto* box = new MultiLineBox(parent, "Checks");
     box->setReadOnly(true);
     const int frame = 2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin()));
-    // Room for the lines and for a horizontal scroll bar where the window is narrow.
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * (check_lines + 1) + frame + 4);
+    // Room for the lines, the empty one after the last line end, and a horizontal scroll
+    // bar where the window is narrow.
+    const int scroll_bar = box->horizontalScrollBar()->sizeHint().height();
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * (check_lines + 1) + frame + scroll_bar);
     return box;
 }
 
 QGroupBox* checks_frame(QWidget* form, MultiLineBox* checks) {
     auto* frame = new QGroupBox(QCoreApplication::translate(context, caption), form);
     frame->setObjectName("ChecksFrame");
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     (new QVBoxLayout(frame))->addWidget(checks);
     return frame;
 }
