@@ -1,11 +1,12 @@
 #include "prediction/windows/checks_box.h"
 
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 #include <string>
 #include <tuple>
+
+#include "shell/translated.h"
 
 namespace grey {
 namespace {
@@ -28,7 +29,7 @@ MultiLineBox* make_checks_box(QWidget* parent) {
 }
 
 QGroupBox* checks_frame(QWidget* form, MultiLineBox* checks) {
-    auto* frame = new QGroupBox(QCoreApplication::translate(context, caption), form);
+    auto* frame = new QGroupBox(qt(translated(context, caption)), form);
     frame->setObjectName("ChecksFrame");
     frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     (new QVBoxLayout(frame))->addWidget(checks);
@@ -39,7 +40,7 @@ void show_checks(MultiLineBox* checks, const ModelChecks& results) {
     std::array<std::string, std::tuple_size_v<CheckPhrases>> texts;
     CheckPhrases phrases;
     for (std::size_t i = 0; i < phrases.size(); ++i) {
-        texts[i] = utf8(QCoreApplication::translate(context, model_check_source_phrases[i].data()));
+        texts[i] = translated(context, model_check_source_phrases[i].data());
         phrases[i] = texts[i];
     }
     checks->set_box_text(model_checks_text(results, phrases));
