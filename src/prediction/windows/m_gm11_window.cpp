@@ -38,7 +38,7 @@ void MGm11Window::compute_model(std::size_t n) {
     show_parameters(a, b);
     set_caption(response_label_, gm11_response_text(a, b, x[1]));
     const Gm11Fit fit = gm11_evaluate_rounded(a, b, x, n, n);
-    show_fit(fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error);
+    show_fit(fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error, a);
     set_focus(forecast_button_);
 }
 

@@ -9,7 +9,9 @@
 
 #include "prediction/forecast_steps_dialogue.h"
 #include "prediction/metabolism.h"
+#include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
+#include "prediction/windows/checks_box.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
@@ -31,6 +33,7 @@ struct MultiDataFrames {
     QGroupBox* errors;
     QGroupBox* forecasts;
     QWidget* chart;
+    QGroupBox* checks;
 };
 
 // The fixed-pitch font of result columns.
@@ -76,7 +79,8 @@ void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::
     layout->setColumnStretch(2, 1);
     layout->addWidget(frames.chart, 0, 3, 4, 1);
     layout->setColumnStretch(3, 2);
-    form->resize(1280, 520);
+    layout->addWidget(frames.checks, 4, 0, 1, 4);
+    form->resize(1280, 660);
 }
 
 }  // namespace
@@ -111,8 +115,11 @@ void MultiDataWindow::create_controls(QWidget* form) {
         *by_number[button.number - 1] = make_button(form, QString("Command%1").arg(button.number), button.caption);
     }
     chart_ = new ChartPanel(form, "Chart", dialogs());
-    arrange_multi_data_form(form, {series_frame, parameters_frame, fit_frame, errors_frame, forecasts_frame, chart_},
-                            {compute_button_, forecast_button_, metabolism_button_, reset_button_});
+    checks_box_ = make_checks_box(form);
+    arrange_multi_data_form(
+        form,
+        {series_frame, parameters_frame, fit_frame, errors_frame, forecasts_frame, chart_, checks_frame(form, checks_box_)},
+        {compute_button_, forecast_button_, metabolism_button_, reset_button_});
 
     on_click(compute_button_, [this] { compute(); });
     on_click(forecast_button_, [this] { forecast(); });
@@ -125,6 +132,7 @@ void MultiDataWindow::load() {
     set_caption(mean_error_label_, "");
     a_box_->set_box_text("");
     b_box_->set_box_text("");
+    checks_box_->set_box_text("");
     if (texts_.form.load_clears_series) series_box_->set_box_text("");
 }
 
@@ -146,12 +154,20 @@ void MultiDataWindow::show_parameters(double a, double b) {
 }
 
 void MultiDataWindow::show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
-                               double mean_relative_error) {
+                               double mean_relative_error, std::optional<double> gm11_a) {
     const std::size_t n = series_.n;
     if (fit_text_) fit_text_->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
     if (fit_list_) fit_list_->set_rows(fit_rows(simulated, residual, relative_error, n));
-    set_caption(mean_error_label_, number_text(round6(mean_relative_error)));
+    const double shown_mean = round6(mean_relative_error);
+    set_caption(mean_error_label_, number_text(shown_mean));
     chart_->set_lines(prediction_lines(series_.x, n, simulated, 2, n));
+    // The rows show simulated and residual as they stand.
+    const FitToCheck shown_fit = {series_.x, simulated, residual, n, shown_mean};
+    try {
+        show_checks(checks_box_, model_checks(shown_fit, gm11_a.has_value(), gm11_a));
+    } catch (const std::bad_alloc&) {
+        checks_box_->set_box_text("");  // the fit stands; its checks found no memory
+    }
 }
 
 void MultiDataWindow::forecast() {
@@ -194,6 +210,7 @@ void MultiDataWindow::clear_results() {
     b_box_->set_box_text("");
     set_caption(mean_error_label_, "");
     set_caption(response_label_, "");
+    checks_box_->set_box_text("");
 }
 
 void MultiDataWindow::reset() {

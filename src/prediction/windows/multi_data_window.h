@@ -91,9 +91,11 @@ protected:
 
     void refuse(const std::string& message) { dialogs().show_message(message); }
     void show_parameters(double a, double b);
-    // The fit's rows, its mean relative error and the chart of the series and the fit.
+    // The fit's rows, its mean relative error, the chart of the series and the fit, and the
+    // model checks of what they show; gm11_a, the fitted a of a GM(1,1), adds the level-ratio
+    // checks.
     void show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
-                  double mean_relative_error);
+                  double mean_relative_error, std::optional<double> gm11_a = std::nullopt);
     // The series after a metabolism in its box, and nothing of the old model.
     void show_shifted_series();
     // Empties everything the last compute and forecast wrote.
@@ -115,6 +117,7 @@ protected:
     QPushButton *compute_button_ = nullptr, *metabolism_button_ = nullptr, *forecast_button_ = nullptr,
                 *reset_button_ = nullptr;
     ChartPanel* chart_ = nullptr;  // the series, the simulated values and the forecasts
+    MultiLineBox* checks_box_ = nullptr;  // Checks
 
 private:
     bool (*admissible_)(const Series& x, std::size_t n);
