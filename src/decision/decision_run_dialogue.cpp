@@ -67,18 +67,18 @@ MeasuresEnd ask_and_compute_measures(DecisionTables& tables, Dialogs& dialogs) {
     return MeasuresEnd::computed;
 }
 
-void decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs, const DecisionWriters& writers) {
+bool decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs, const DecisionWriters& writers) {
     const DecisionCounts& counts = state.counts;
     DecisionTables& tables = state.tables;
-    if (counts.events * counts.countermeasures == 0) return;
+    if (counts.events * counts.countermeasures == 0) return false;
     if (const CountProblem problem = decision_count_problem(counts); problem != CountProblem::none) {
-        return dialogs.show_message(problem == CountProblem::too_large ? text::too_many_samples
-                                                                       : count_problem_message(problem));
+        dialogs.show_message(problem == CountProblem::too_large ? text::too_many_samples : count_problem_message(problem));
+        return false;
     }
     create_sample_tables(tables, decision_sizes(counts));
     read_effect_samples(sample_text, tables);
     find_sample_extremes(tables);
-    if (ask_and_compute_measures(tables, dialogs) == MeasuresEnd::ended) return;
+    if (ask_and_compute_measures(tables, dialogs) == MeasuresEnd::ended) return false;
     writers.consistent(consistent_measure_text(tables));
 
     const std::size_t s = tables.sizes.s;
@@ -86,12 +86,19 @@ void decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
     for (std::size_t k = 1; k <= s; ++k) {
         tables.objective_weights[k] = ask_number(dialogs, numbered(text::weight_question_start, k, text::weight_question_end));
     }
-    if (!weights_sum_to_one(tables.objective_weights, s)) return dialogs.show_message(text::wrong_weights);
+    if (!weights_sum_to_one(tables.objective_weights, s)) {
+        dialogs.show_message(text::wrong_weights);
+        return false;
+    }
 
-    if (!compute_synthetic_measures(tables)) return dialogs.show_message(text::synthetic_out_of_range);
+    if (!compute_synthetic_measures(tables)) {
+        dialogs.show_message(text::synthetic_out_of_range);
+        return false;
+    }
     writers.synthetic(synthetic_measure_text(tables));
     find_optimal_situations(tables);
     writers.optimal(optimal_situation_text(tables));
+    return true;
 }
 
 }  // namespace
@@ -107,13 +114,14 @@ void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs) {
     }
 }
 
-void situation_decision(DecisionState& state, std::string_view sample_text, Dialogs& dialogs,
+bool situation_decision(DecisionState& state, std::string_view sample_text, Dialogs& dialogs,
                         const DecisionWriters& writers) {
     try {
-        decide(state, sample_text, dialogs, writers);
+        return decide(state, sample_text, dialogs, writers);
     } catch (const std::bad_alloc&) {
         state.tables = DecisionTables{};
         dialogs.show_message(text::too_many_samples);
+        return false;
     }
 }
 

@@ -28,8 +28,9 @@ void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs);
 // One single-objective situation decision on the sample text: asks each objective's
 // measure kind (and moderate value) as it computes it, then the weights. Writes the
 // consistent text, then (weights accepted) the synthetic and the optimal texts; a
-// refusal shows its message and leaves the texts not yet written as they were.
-void situation_decision(DecisionState& state, std::string_view sample_text, Dialogs& dialogs,
+// refusal shows its message and leaves the texts not yet written as they were. True
+// when all three texts were written; state.tables then hold the run's result.
+bool situation_decision(DecisionState& state, std::string_view sample_text, Dialogs& dialogs,
                         const DecisionWriters& writers);
 
 }  // namespace grey

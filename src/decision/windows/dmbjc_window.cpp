@@ -64,17 +64,14 @@ void DmbjcWindow::create_controls(QWidget* form) {
 void DmbjcWindow::activate() { decision_count_dialogue(state_.counts, dialogs()); }
 
 void DmbjcWindow::decide() {
-    situation_decision(state_, Text1->box_text(), dialogs(),
-                       {[this](const std::string& t) { Text2->set_box_text(t); },
-                        [this](const std::string& t) { Text3->set_box_text(t); },
-                        [this](const std::string& t) {
-                            Text4->set_box_text(t);
-                            draw_chart();
-                        }});
+    const bool decided = situation_decision(state_, Text1->box_text(), dialogs(),
+                                            {[this](const std::string& t) { Text2->set_box_text(t); },
+                                             [this](const std::string& t) { Text3->set_box_text(t); },
+                                             [this](const std::string& t) { Text4->set_box_text(t); }});
+    if (decided) draw_chart(state_.tables);
 }
 
-void DmbjcWindow::draw_chart() {
-    const DecisionTables& tables = state_.tables;
+void DmbjcWindow::draw_chart(const DecisionTables& tables) {
     Chart->set_bars(matrix_bars(
         tables.synthetic_measures, [](std::size_t i) { return text::chart_event + std::to_string(i); },
         [](std::size_t j) { return text::chart_countermeasure + std::to_string(j); }, tables.optimal_countermeasure));

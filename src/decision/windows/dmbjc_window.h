@@ -20,7 +20,8 @@ protected:
     void activate() override;
 
 private:
-    void draw_chart();
+    // The synthetic measures of a decided run, each event's best countermeasure marked.
+    void draw_chart(const DecisionTables& tables);
 
     // State for the whole run.
     DecisionState state_;

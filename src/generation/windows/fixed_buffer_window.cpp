@@ -11,17 +11,7 @@
 
 namespace grey {
 
-const FixedBufferLayout four_buffer_layout = {
-    "four_buffer", "四数据序列生成", 4, "紧邻均值",
-    {"Text1", "Text2", "Text3", "Text4"}, {"Text6", "Text7", "Text8", "Text9"}};
-const FixedBufferLayout five_buffer_layout = {
-    "five_buffer", "五数据序列生成", 5, "均值生成",
-    {"Text1", "Text2", "Text3", "Text4", "Text5"}, {"Text6", "Text7", "Text8", "Text9", "Text10"}};
-const FixedBufferLayout six_buffer_layout = {
-    "six_buffer", "六数据序列生成", 6, "均值生成",
-    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text10"}, {"Text6", "Text7", "Text8", "Text9", "Text11", "Text12"}};
-
-FixedBufferWindow::FixedBufferWindow(WindowContext& context, const FixedBufferLayout& layout)
+FixedBufferWindow::FixedBufferWindow(WindowContext& context, FixedBufferLayout layout)
     : ModelWindow(context, layout.name), layout_(layout) {}
 
 void FixedBufferWindow::create_controls(QWidget* form) {

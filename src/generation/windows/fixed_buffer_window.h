@@ -21,15 +21,15 @@ struct FixedBufferLayout {
     std::array<const char*, 6> outputs;  // y(1) ... y(N), left to right
 };
 
-extern const FixedBufferLayout four_buffer_layout;
-extern const FixedBufferLayout five_buffer_layout;
-extern const FixedBufferLayout six_buffer_layout;
+// Adds four_buffer, five_buffer and six_buffer (fixed_buffer_windows.cpp).
+class WindowCatalog;
+void register_fixed_buffer_windows(WindowCatalog& catalog);
 
 // The generation operators on N values typed into N boxes, shown in N boxes.
 class FixedBufferWindow : public ModelWindow {
     Q_OBJECT
 public:
-    FixedBufferWindow(WindowContext& context, const FixedBufferLayout& layout);
+    FixedBufferWindow(WindowContext& context, FixedBufferLayout layout);
 
     // The Click of an option button: read the input boxes, generate with `op`, show.
     void generate(GenerationOperator op);
@@ -39,7 +39,7 @@ protected:
     void load() override;
 
 private:
-    const FixedBufferLayout& layout_;
+    const FixedBufferLayout layout_;
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;

@@ -5,9 +5,7 @@
 namespace grey {
 
 void register_generation_windows(WindowCatalog& catalog) {
-    catalog.add<FixedBufferWindow>(four_buffer_layout);
-    catalog.add<FixedBufferWindow>(five_buffer_layout);
-    catalog.add<FixedBufferWindow>(six_buffer_layout);
+    register_fixed_buffer_windows(catalog);
     catalog.add<MBufferWindow>();
 }
 

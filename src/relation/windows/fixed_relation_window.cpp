@@ -30,34 +30,7 @@ constexpr const char* chart_degrees = "关联度";  // the chart's bar set
 
 }  // namespace
 
-const FixedRelationLayout four_relation_layout = {
-    "four_relation", "四数据广义关联度", 4,
-    {"Text1", "Text2", "Text3", "Text4"},
-    {"Text5", "Text6", "Text7", "Text8"},
-    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
-    "灰色综合关联度是：",
-};
-
-// The chain follows the box names, so the fifth characteristic box comes after the
-// fourth behaviour box.
-const FixedRelationLayout five_relation_layout = {
-    "five_relation", "五数据广义关联度", 5,
-    {"Text1", "Text2", "Text3", "Text4", "Text9"},
-    {"Text5", "Text6", "Text7", "Text8", "Text10"},
-    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
-    "综合关联度是：",
-};
-
-// The chain follows the positions: all characteristic boxes, then all behaviour boxes.
-const FixedRelationLayout six_relation_layout = {
-    "six_relation", "六数据广义关联度", 6,
-    {"Text1", "Text2", "Text3", "Text4", "Text9", "Text11"},
-    {"Text5", "Text6", "Text7", "Text8", "Text10", "Text12"},
-    {"Text1", "Text2", "Text3", "Text4", "Text9", "Text11", "Text5", "Text6", "Text7", "Text8", "Text10", "Text12"},
-    "综合关联度是：",
-};
-
-FixedRelationWindow::FixedRelationWindow(WindowContext& context, const FixedRelationLayout& layout)
+FixedRelationWindow::FixedRelationWindow(WindowContext& context, FixedRelationLayout layout)
     : ModelWindow(context, layout.name), layout_(layout) {}
 
 void FixedRelationWindow::create_controls(QWidget* form) {

@@ -22,16 +22,16 @@ struct FixedRelationLayout {
     const char* synthetic_prefix;                     // of the synthetic degree's list item
 };
 
-extern const FixedRelationLayout four_relation_layout;
-extern const FixedRelationLayout five_relation_layout;
-extern const FixedRelationLayout six_relation_layout;
+// Adds four_relation, five_relation and six_relation (fixed_relation_windows.cpp).
+class WindowCatalog;
+void register_fixed_relation_windows(WindowCatalog& catalog);
 
 // The absolute, relative and synthetic degrees of one behaviour sequence against a
 // characteristic sequence of N typed values, each added to the window's history.
 class FixedRelationWindow : public ModelWindow {
     Q_OBJECT
 public:
-    FixedRelationWindow(WindowContext& context, const FixedRelationLayout& layout);
+    FixedRelationWindow(WindowContext& context, FixedRelationLayout layout);
 
     // The handlers, each one operation on the controls.
     void absolute();
@@ -50,7 +50,7 @@ private:
     void show_pair_degree(DegreeResult (*degree_of)(Sequence, Sequence, std::size_t), const char* prefix,
                           QRadioButton* option);
 
-    const FixedRelationLayout& layout_;
+    const FixedRelationLayout layout_;
 
     // Controls of the open form; boxes 1..N at index 1..N.
     std::array<TextBox*, 7> characteristic_{};

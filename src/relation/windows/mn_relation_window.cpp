@@ -8,10 +8,9 @@
 #include <string>
 
 #include "relation/grey_relation.h"
+#include "relation/mn_relation_dialogue.h"
 #include "relation/relation_texts.h"
-#include "shell/row_reader.h"
 #include "shell/val_number.h"
-#include "shell/whole_count.h"
 
 namespace grey {
 namespace {
@@ -22,13 +21,9 @@ constexpr const char* notice_title = "请注意：";
 constexpr const char* notice =
     "在文本框中输入特征序列与相关因素序列，输入时各数据以“，”分隔，特征序列和因素序列均以回车结束！"
     "用户亦可以在“word”中输入数据，贴到数据文本框中。";
-constexpr const char* rows_question = "请输入有几组数据(几行）：";
-constexpr const char* columns_question = "请输入每组数据有几个观测值（几列）：";
 constexpr const char* rho_question = "请输入分辩系数，要求是（0～1）之间的小数：";
 constexpr const char* theta_question = "请输入综合关联度系数（0～1）：";
 constexpr const char* coefficient_default = "0.5";
-constexpr const char* too_many_rows = "数据组数太多（最多32767组），请重新输入！";
-constexpr const char* too_many_values = "数据太多（组数与观测值个数之积最多10000000），请重新输入！";
 constexpr const char* bad_rho = "分辩系数必须大于0，请重新计算！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
 // The chart's bar set, after the degrees shown.
@@ -37,9 +32,6 @@ constexpr const char* absolute_chart = "灰色绝对关联度";
 constexpr const char* relative_chart = "灰色相对关联度";
 constexpr const char* synthetic_chart = "综合关联度";
 }  // namespace text
-
-// The row count is held as a 16-bit signed integer.
-constexpr double largest_row_count = 32767;
 
 }  // namespace
 
@@ -92,31 +84,7 @@ void MnRelationWindow::show_notice() {
 }
 
 bool MnRelationWindow::read_matrix() {
-    const double rows = val_number(dialogs().ask_text(text::rows_question));
-    if (rows == 0) return false;
-    if (const CountProblem problem = count_problem(rows); problem != CountProblem::none && problem != CountProblem::too_large) {
-        dialogs().show_message(count_problem_message(problem));
-        return false;
-    }
-    if (rows > largest_row_count) {
-        dialogs().show_message(text::too_many_rows);
-        return false;
-    }
-    n_ = static_cast<short>(whole_count(rows));
-
-    const double columns = val_number(dialogs().ask_text(text::columns_question));
-    if (columns == 0) return false;
-    if (const CountProblem problem = count_problem(columns); problem != CountProblem::none) {
-        dialogs().show_message(count_problem_message(problem));
-        return false;
-    }
-    m_ = columns;
-    if (static_cast<double>(n_) * m_ > largest_count) {
-        dialogs().show_message(text::too_many_values);
-        return false;
-    }
-    A_ = Matrix(static_cast<std::size_t>(n_), count_size(m_));
-    row_reader(Text1->box_text(), A_);
+    if (!ask_relation_matrix(sizes_, Text1->box_text(), A_, dialogs())) return false;
     Text2->set_box_text("");
     Chart->clear_chart();
     return true;
@@ -128,7 +96,7 @@ void MnRelationWindow::guarded(const std::function<void()>& operation) {
     } catch (const std::bad_alloc&) {
         // The matrix, its work values or the result text did not fit in memory.
         A_ = Matrix();
-        dialogs().show_message(text::too_many_values);
+        dialogs().show_message(relation_matrix_too_large);
     }
 }
 

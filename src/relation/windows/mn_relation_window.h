@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "relation/grey_relation.h"
+#include "relation/mn_relation_dialogue.h"
 #include "shell/series.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
@@ -43,8 +44,7 @@ private:
     void draw_degrees(const char* name, const Series& degrees);
 
     // State for the whole run: the sizes and the matrix of the last computation.
-    short n_ = 0;
-    double m_ = 0;
+    RelationMatrixSizes sizes_;
     Matrix A_;
 
     // Controls of the open form.

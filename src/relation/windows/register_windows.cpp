@@ -6,9 +6,7 @@ namespace grey {
 
 void register_relation_windows(WindowCatalog& catalog) {
     catalog.add<MnRelationWindow>();
-    for (const FixedRelationLayout* layout : {&four_relation_layout, &five_relation_layout, &six_relation_layout}) {
-        catalog.add<FixedRelationWindow>(*layout);
-    }
+    register_fixed_relation_windows(catalog);
 }
 
 }  // namespace grey

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include "shell/dialogs.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// The sizes of mn_relation's matrix as last answered, kept for the whole run: n rows
+// (held as a 16-bit signed integer) of m values.
+struct RelationMatrixSizes {
+    short n = 0;
+    double m = 0;
+};
+
+// Asks the number of rows and then of columns and reads the rows of text into A; false
+// when the operation ends here (an answer of 0, or a refused count after its message),
+// and A is then as it was.
+bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs);
+
+// The refusal of a matrix that does not fit: too many values, or not enough memory.
+inline constexpr const char* relation_matrix_too_large = "数据太多（组数与观测值个数之积最多10000000），请重新输入！";
+
+}  // namespace grey
