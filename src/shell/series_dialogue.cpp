@@ -27,7 +27,8 @@ bool create_storage(SeriesState& state, std::size_t n, Dialogs& dialogs) {
 // leaves no count given; no answer leaves the storage as it was.
 bool ask_count(const SeriesRules& rules, SeriesState& state, Dialogs& dialogs) {
     state.n = 0;
-    const double typed = val_number(dialogs.ask_text(std::string(rules.count_question), std::string(rules.default_count)));
+    const std::string offered = state.offered_count.empty() ? std::string(rules.default_count) : state.offered_count;
+    const double typed = val_number(dialogs.ask_text(std::string(rules.count_question), offered));
     if (typed == 0) return false;
     if (rules.minimum && typed < rules.minimum->value) {
         dialogs.show_message(std::string(rules.minimum->message));

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/dialogs.h"
@@ -13,6 +14,7 @@ namespace grey {
 struct SeriesState {
     std::size_t n = 0;
     Series x;
+    std::string offered_count;  // a data file's count, offered by the count question instead of the default
 };
 
 // How the count prompt was reached: by the window's Activate, or by its reset button

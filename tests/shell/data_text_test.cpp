@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/plain_number_text.h"
 #include "shell/reading_notice.h"
 #include "shell/row_reader.h"
 #include "shell/series_reader.h"
@@ -97,6 +98,23 @@ TEST(ReadingNotice, NamesTheFirstRowNotReadAsWritten) {
     EXPECT_EQ(fixed.kind, Kind::not_whole);
     EXPECT_EQ(fixed.position, 2u);
     EXPECT_EQ(fixed.text, "105,2");
+}
+
+}  // namespace
+}  // namespace grey
+
+namespace grey {
+namespace {
+
+TEST(PlainNumberText, WritesTheShownDigitsWithoutExponent) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {-0.066191, "-0.066191"}, {0.5, "0.5"},  {105.2, "105.2"},       {0.000015, "0.000015"}, {-1.5e-5, "-0.000015"},
+        {1.5e15, "1500000000000000"}, {1.25e20, "125000000000000000000"}, {0, "0"}, {2.5e-7, "0.00000025"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plain_number_text(c.value), c.text) << c.value;
 }
 
 }  // namespace

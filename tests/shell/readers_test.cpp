@@ -72,7 +72,7 @@ TEST(SeriesCountPrompt, GmWindowsRefuseFewerThanFourAndBadCounts) {
         dialogs.expect(message(gm_instruction));
         dialogs.expect(ask(gm_question, c.answer));
         for (const auto& box : c.after_question) dialogs.expect(box);
-        SeriesState state{7, empty_series(7)};
+        SeriesState state{7, empty_series(7), {}};
         bool focused = false;
         series_count_prompt(m_gm11_series_rules, CountPromptCall::activate, state, dialogs, [&] { focused = true; });
         EXPECT_EQ(dialogs.failure(), "") << c.answer;
@@ -122,7 +122,7 @@ TEST(SeriesReaderPrompts, ReaderAsksTheCountWhenNoneWasGiven) {
     }
     {  // m_buffer: fresh storage at every reading
         ScriptedDialogs dialogs;
-        SeriesState state{3, Series{0, 9, 9, 9}};
+        SeriesState state{3, Series{0, 9, 9, 9}, {}};
         series_reader(m_buffer_series_rules, state, "1", dialogs, [] {});
         EXPECT_EQ(state.x, (Series{0, 1, 0, 0}));
     }

@@ -1,5 +1,6 @@
 #include "prediction/windows/multi_data_window.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +16,10 @@
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/reading_notice.h"
 #include "shell/whole_count.h"
+#include "shell/windows/notice_text.h"
+#include "shell/windows/result_cells.h"
 
 namespace grey {
 namespace {
@@ -25,6 +29,24 @@ constexpr const char* series_frame = "原始序列：";
 constexpr const char* parameters_frame = "a、b";
 constexpr const char* fit_frame = "模拟值、残差和相对误差";
 }  // namespace text
+
+// The headers of the exported tables.
+namespace table {
+constexpr const char* k = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "k");
+constexpr const char* datum = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "原始数据");
+constexpr const char* simulated = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "模拟值");
+constexpr const char* residual = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "残差");
+constexpr const char* relative_error = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "相对误差(%)");
+constexpr const char* parameters = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "参数");
+constexpr const char* value = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "值");
+constexpr const char* mean_error = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "平均相对误差(%)");
+constexpr const char* response = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "时间响应函数");
+constexpr const char* forecasts = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测");
+constexpr const char* step = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测步");
+constexpr const char* forecast = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测值");
+}  // namespace table
+
+std::string header(const char* source) { return utf8(QCoreApplication::translate("grey::MultiDataWindow", source)); }
 
 struct MultiDataFrames {
     QGroupBox* series;
@@ -121,6 +143,7 @@ void MultiDataWindow::create_controls(QWidget* form) {
         {series_frame, parameters_frame, fit_frame, errors_frame, forecasts_frame, chart_, checks_frame(form, checks_box_)},
         {compute_button_, forecast_button_, metabolism_button_, reset_button_});
 
+    series_box_->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::series);
     on_click(compute_button_, [this] { compute(); });
     on_click(forecast_button_, [this] { forecast(); });
     on_click(metabolism_button_, [this] { metabolism(); });
@@ -143,12 +166,15 @@ void MultiDataWindow::count_prompt(CountPromptCall call) {
 }
 
 void MultiDataWindow::compute() {
-    series_reader(texts_.form.series_rules, series_, series_box_->box_text(), dialogs(), [this] { focus_series_box(); });
+    const std::string typed = series_box_->box_text();
+    series_reader(texts_.form.series_rules, series_, typed, dialogs(), [this] { focus_series_box(); });
+    show_notice(notice_text(series_reading_notice(typed, series_.n, series_.x, texts_.form.series_rules.stop_at_zero), NoticeUnit::line));
     if (!admissible_(series_.x, series_.n)) return refuse(texts_.messages.zero_data);
     if (series_.n > 0) compute_model(series_.n);
 }
 
 void MultiDataWindow::show_parameters(double a, double b) {
+    parameters_shown_ = {a, b};
     a_box_->set_box_text(number_text(round6(a)));
     b_box_->set_box_text(number_text(round6(b)));
 }
@@ -168,6 +194,8 @@ void MultiDataWindow::show_fit(const Series& simulated, const Series& residual, 
     } catch (const std::bad_alloc&) {
         checks_box_->set_box_text("");  // the fit stands; its checks found no memory
     }
+    shown_ = Shown{series_.x, simulated, residual, relative_error, n, round6(parameters_shown_.a), round6(parameters_shown_.b),
+                   shown_mean, {}, 0, 0};
 }
 
 void MultiDataWindow::forecast() {
@@ -181,6 +209,11 @@ void MultiDataWindow::forecast() {
         if (!values) return;
         first_forecast_ = (*values)[n + 1];
         forecast_list_->set_rows(forecast_rows(*values, n + 1, N));
+        if (shown_) {
+            shown_->forecasts = *values;
+            shown_->first_forecast = n + 1;
+            shown_->last_forecast = N;
+        }
         chart_->set_line(chart_line(chart_name::forecast, LineKind::forecast, *values, n + 1, N));
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(step_problem_message(CountProblem::too_large));
@@ -202,6 +235,8 @@ void MultiDataWindow::metabolism() {
 }
 
 void MultiDataWindow::clear_results() {
+    shown_.reset();
+    show_notice("");
     chart_->clear_chart();
     if (fit_text_) fit_text_->set_box_text("");
     if (fit_list_) fit_list_->clear_rows();
@@ -217,7 +252,51 @@ void MultiDataWindow::reset() {
     clear_results();
     series_box_->set_box_text("");
     series_.n = 0;
+    series_.offered_count.clear();
     count_prompt(CountPromptCall::reset_or_reader);
+}
+
+DataBoxes MultiDataWindow::data_boxes() {
+    const auto& minimum = texts_.form.series_rules.minimum;
+    return {DataBoxes::Fill::series, {series_box_}, minimum ? static_cast<std::size_t>(minimum->value) : 1};
+}
+
+// The count comes again from the count question, offering the file's.
+void MultiDataWindow::data_imported(const ImportedSize& size) {
+    series_.n = 0;
+    series_.offered_count = std::to_string(size.rows);
+    show_notice("");
+}
+
+std::vector<Table> MultiDataWindow::result_tables() {
+    if (!shown_) return {};
+    const Shown& s = *shown_;
+    Table fit{utf8(qt(text::fit_frame)), {header(table::k), header(table::datum), header(table::simulated), header(table::residual),
+                                          header(table::relative_error)}, {}};
+    fit.rows.reserve(s.n);
+    for (std::size_t k = 1; k <= s.n; ++k) {
+        if (k == 1) {
+            fit.rows.push_back({number_cell("1"), plain_number_cell(s.x[1]), text_cell(""), text_cell(""), text_cell("")});
+            continue;
+        }
+        fit.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.x[k]), plain_number_cell(s.simulated[k]),
+                            plain_number_cell(s.residual[k]), plain_number_cell(s.relative_error[k])});
+    }
+    Table parameters{header(table::parameters), {header(table::parameters), header(table::value)}, {}};
+    parameters.rows.push_back({text_cell("a"), plain_number_cell(s.a)});
+    parameters.rows.push_back({text_cell("b"), plain_number_cell(s.b)});
+    parameters.rows.push_back({text_cell(header(table::mean_error)), plain_number_cell(s.mean_relative_error)});
+    parameters.rows.push_back({text_cell(header(table::response)), text_cell(caption_of(response_label_))});
+    std::vector<Table> tables{std::move(fit), std::move(parameters)};
+    if (s.last_forecast >= s.first_forecast && s.first_forecast > 0) {
+        Table forecasts{header(table::forecasts), {header(table::step), header(table::forecast)}, {}};
+        for (std::size_t k = s.first_forecast; k <= s.last_forecast; ++k) {
+            forecasts.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.forecasts[k])});
+        }
+        tables.push_back(std::move(forecasts));
+    }
+    if (auto checks = checks_table(form())) tables.push_back(std::move(*checks));
+    return tables;
 }
 
 }  // namespace grey

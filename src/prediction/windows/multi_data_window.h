@@ -11,6 +11,7 @@
 #include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
@@ -59,7 +60,7 @@ struct MultiDataTexts {
 // and the chart at the right, the four buttons below. Each model computes and forecasts
 // in its own way; reading the series, showing the results, reset, Load, Activate and the
 // count prompt are shared.
-class MultiDataWindow : public ModelWindow {
+class MultiDataWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     // admissible tells whether the model can take the data x(1..n).
@@ -72,6 +73,13 @@ public:
     // By default the metabolism of the models that cannot take a 0.
     virtual void metabolism();
     void reset();
+
+    // A data file's column fills the series box; its count is offered by the next count question.
+    DataBoxes data_boxes() override;
+    void data_imported(const ImportedSize& size) override;
+    // The series with the fit, the parameters, the forecasts and the checks shown.
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return chart_; }
 
 protected:
     struct Parameters {
@@ -106,6 +114,16 @@ protected:
     SeriesState series_;
     std::optional<Parameters> parameters_;  // of the model shown; forecasts continue it
     double first_forecast_ = 0;             // empty (0) until one is made
+    // What the fit and forecast boxes show, kept for the exports while it is shown.
+    struct Shown {
+        Series x, simulated, residual, relative_error;
+        std::size_t n = 0;
+        double a = 0, b = 0, mean_relative_error = 0;
+        Series forecasts;
+        std::size_t first_forecast = 0, last_forecast = 0;  // k of the forecast rows shown
+    };
+    std::optional<Shown> shown_;
+    Parameters parameters_shown_{0, 0};  // those in Text1 and Text2
 
     // Controls of the open form.
     MultiLineBox* series_box_ = nullptr;
