@@ -5,7 +5,9 @@
 
 namespace grey {
 
-ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns) {
+namespace {
+
+ChartPoints reduced_points(std::span<const double> values, double first_x, std::size_t columns) {
     ChartPoints result;
     const std::size_t n = values.size();
     columns = std::max<std::size_t>(columns, 1);
@@ -38,6 +40,20 @@ ChartPoints chart_points(std::span<const double> values, double first_x, std::si
         add(std::min(low, high));
         if (low != high) add(std::max(low, high));
     }
+    return result;
+}
+
+}  // namespace
+
+ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns) {
+    // The slices span the finite values only: a forecast that overflows after its first
+    // thousand steps is drawn as finely as if it had stopped there.
+    const auto finite = [](double v) { return std::isfinite(v); };
+    const auto head = static_cast<std::size_t>(std::find_if(values.begin(), values.end(), finite) - values.begin());
+    if (head == values.size()) return {{}, values.size()};
+    const auto tail = values.size() - static_cast<std::size_t>(std::find_if(values.rbegin(), values.rend(), finite) - values.rbegin());
+    ChartPoints result = reduced_points(values.subspan(head, tail - head), first_x + static_cast<double>(head), columns);
+    result.left_out += head + (values.size() - tail);
     return result;
 }
 

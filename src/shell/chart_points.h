@@ -23,8 +23,9 @@ struct ChartPoints {
 
 // The points (first_x + i, values[i]) in order. Values that are not finite are left
 // out and counted. A run longer than two points a column is reduced to the lowest and
-// the highest value of each of `columns` equal slices, in their order, so that the
-// picture keeps every peak while the point count stays bounded by the chart's width.
+// the highest value of each of `columns` equal slices of the span from its first to its
+// last finite value, in their order, so that the picture keeps every peak while the
+// point count stays bounded by the chart's width.
 ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns);
 
 // Legend names the windows share.

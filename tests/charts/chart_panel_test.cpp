@@ -62,6 +62,36 @@ TEST_F(ChartPanelTest, BarsKeepTheirGroupsAndMarks) {
     EXPECT_EQ(panel.marked_bars("s"), (std::vector<std::size_t>{2}));
 }
 
+TEST_F(ChartPanelTest, MarkedBarsHaveTheirOwnLegendEntry) {
+    panel.set_bar_titles("对象", "系数", "所属灰类");
+    panel.set_bars({{"a", "b"}, {{"s", {1, 2}, {1}}, {"t", {3, 4}, {0}}}, ""});
+    EXPECT_EQ(panel.legend(), (std::vector<std::string>{"s", "t", "所属灰类"}));
+    EXPECT_FALSE(panel.series_points("所属灰类"));
+    panel.set_bars({{"a", "b"}, {{"s", {1, 2}, {}}}, ""});  // nothing marked, nothing to name
+    EXPECT_EQ(panel.legend(), (std::vector<std::string>{"s"}));
+}
+
+TEST_F(ChartPanelTest, PositiveValuesOverManyDecadesTakeALogarithmicAxis) {
+    std::vector<double> growth, mild{1, 2, 3}, with_zero{0, 1e10};
+    for (int k = 0; k < 2000; ++k) growth.push_back(std::pow(10.0, k / 7.0));
+    panel.set_lines({{chart_name::forecast, LineKind::forecast, 5, growth}});
+    EXPECT_TRUE(panel.logarithmic());
+    panel.set_value_scale(ChartPanel::ValueScale::linear);  // the user's choice holds for new data
+    EXPECT_FALSE(panel.logarithmic());
+    panel.set_lines({{chart_name::forecast, LineKind::forecast, 5, growth}});
+    EXPECT_FALSE(panel.logarithmic());
+    EXPECT_TRUE(panel.logarithmic_possible());
+    panel.set_value_scale(ChartPanel::ValueScale::logarithmic);
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, mild}});
+    EXPECT_TRUE(panel.logarithmic());
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, with_zero}});  // 0 has no logarithm
+    EXPECT_FALSE(panel.logarithmic_possible());
+    EXPECT_FALSE(panel.logarithmic());
+    panel.set_value_scale(ChartPanel::ValueScale::automatic);
+    panel.set_lines({{chart_name::actual, LineKind::actual, 1, mild}});
+    EXPECT_FALSE(panel.logarithmic());
+}
+
 TEST_F(ChartPanelTest, PicturesAreCopiedAndSavedAsPngOrSvg) {
     const std::vector<double> actual{1, 3, 2};
     panel.set_lines({{chart_name::actual, LineKind::actual, 1, actual}});
@@ -73,6 +103,11 @@ TEST_F(ChartPanelTest, PicturesAreCopiedAndSavedAsPngOrSvg) {
     const QString png = folder.filePath("chart.png"), svg = folder.filePath("chart.svg");
     ASSERT_TRUE(panel.save_picture(png));
     EXPECT_EQ(QImage(png).size(), panel.size());
+    // A finer picture is drawn anew at two or four times the pixels each way.
+    ASSERT_TRUE(panel.save_picture(png, 2));
+    EXPECT_EQ(QImage(png).size(), panel.size() * 2);
+    panel.save_chosen_picture(folder.filePath("fine"), "PNG 图片 (*.png)", 4);
+    EXPECT_EQ(QImage(folder.filePath("fine.png")).size(), panel.size() * 4);
     ASSERT_TRUE(panel.save_picture(svg));
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -71,6 +71,18 @@ TEST(ChartPoints, MillionValuesStayWithinTheWidthAndKeepASinglePeak) {
     EXPECT_FALSE(chart_points(values, 1, 0).points.empty());  // no width still draws one slice
 }
 
+TEST(ChartPoints, OverflowsAtTheEndsDoNotWidenTheSlices) {
+    // Ten million forecasts of which the first 2000 are finite: every finite one is drawn.
+    std::vector<double> values(10'000'000, inf);
+    for (std::size_t i = 0; i < 2000; ++i) values[i + 5] = static_cast<double>(i);
+    const ChartPoints got = chart_points(values, 1, 1000);
+    ASSERT_EQ(got.points.size(), 2000u);
+    EXPECT_EQ(got.points.front(), (ChartPoint{6, 0}));
+    EXPECT_EQ(got.points.back(), (ChartPoint{2005, 1999}));
+    EXPECT_EQ(got.left_out, values.size() - 2000);
+    EXPECT_EQ(chart_points(std::vector<double>(5, inf), 1, 2).left_out, 5u);  // nothing finite
+}
+
 TEST(ChartLine, TakesTheEntriesFromTo) {
     const Series x{0, 10, 20, 30, 40};
     const ChartLine line = chart_line("f", LineKind::forecast, x, 3, 4);

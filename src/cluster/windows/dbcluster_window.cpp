@@ -24,6 +24,9 @@ constexpr const char* out_of_range = "聚类系数超出了数的表示范围，
 constexpr const char* chart_object = "对象";
 constexpr const char* chart_class_before = "第";
 constexpr const char* chart_class_after = "灰类";
+constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "聚类对象");
+constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "灰色聚类系数");
+constexpr const char* chart_marked = QT_TRANSLATE_NOOP("grey::ChartPanel", "所属灰类");
 }  // namespace text
 
 // Twips of the window's design, at 15 twips a pixel.
@@ -69,6 +72,7 @@ void DbclusterWindow::create_controls(QWidget* form) {
     }
 
     Chart = new ChartPanel(form, "Chart", dialogs());
+    Chart->set_bar_titles(text::chart_groups, text::chart_values, text::chart_marked);
     Chart->setGeometry(9885 / 15, 240 / 15, 420, 6135 / 15);
 
     on_click(Command1, [this] { fixed_weight(); });

@@ -17,6 +17,9 @@ constexpr const char* decide_button = "单目标决策";
 // The chart's groups (events) and bars (countermeasures).
 constexpr const char* chart_event = "事件";
 constexpr const char* chart_countermeasure = "对策";
+constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "事件");
+constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "综合效果测度");
+constexpr const char* chart_marked = QT_TRANSLATE_NOOP("grey::ChartPanel", "最优对策");
 }  // namespace text
 
 MultiLineBox* box_in_frame(QGroupBox* frame, const QString& name) {
@@ -52,6 +55,7 @@ void DmbjcWindow::create_controls(QWidget* form) {
     layout->addWidget(Frame3, 2, 0);
     layout->addWidget(Frame4, 2, 1);
     Chart = new ChartPanel(form, "Chart", dialogs());
+    Chart->set_bar_titles(text::chart_groups, text::chart_values, text::chart_marked);
     layout->addWidget(Chart, 0, 2, 3, 1);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);

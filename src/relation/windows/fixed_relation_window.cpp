@@ -26,6 +26,8 @@ constexpr const char* theta_question = "请输入一个综合关联度系数（0
 constexpr const char* zero_first_value = "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
 constexpr const char* chart_degrees = "关联度";  // the chart's bar set
+constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "计算次序");
+constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "关联度");
 }  // namespace text
 
 }  // namespace
@@ -75,6 +77,7 @@ void FixedRelationWindow::create_controls(QWidget* form) {
     layout->addWidget(List1, 0, 2, 4, 1);
     layout->setColumnStretch(2, 1);
     Chart = new ChartPanel(form, "Chart", dialogs());
+    Chart->set_bar_titles(text::chart_groups, text::chart_values, nullptr);
     history_.clear();  // a new List1 starts empty
     layout->addWidget(Chart, 0, 3, 4, 1);
     layout->setColumnStretch(3, 1);

@@ -31,6 +31,8 @@ constexpr const char* grey_chart = "灰色关联度";
 constexpr const char* absolute_chart = "灰色绝对关联度";
 constexpr const char* relative_chart = "灰色相对关联度";
 constexpr const char* synthetic_chart = "综合关联度";
+constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "因素序列（行）");
+constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "关联度");
 }  // namespace text
 
 }  // namespace
@@ -65,6 +67,7 @@ void MnRelationWindow::create_controls(QWidget* form) {
     layout->addWidget(Frame3, 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     Chart = new ChartPanel(form, "Chart", dialogs());
+    Chart->set_bar_titles(text::chart_groups, text::chart_values, nullptr);
     layout->addWidget(Chart, 0, 2, 2, 1);
     layout->setColumnStretch(2, 1);
     form->resize(1100, 520);
