@@ -9,9 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTest>
+#include <QThread>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -87,7 +88,7 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter" || verb == "language" || is_data_action(verb);
+               verb == "click" || verb == "enter" || verb == "language" || verb == "press" || is_data_action(verb);
     }
     static bool is_data_action(const std::string& verb) {
         return verb == "import" || verb == "export" || verb == "paste" || verb == "copy-table";
@@ -255,6 +256,7 @@ private:
             return "no menu item has the shortcut " + target;
         }
         if (is_data_action(step.verb)) return act_on_data(step);
+        if (step.verb == "press") return press(a);
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;
@@ -296,6 +298,32 @@ private:
         const auto language = a.size() == 1 && !a[0].quoted ? language_of_code(QString::fromStdString(a[0].text)) : std::nullopt;
         if (!language) return "language takes en or zh";
         program_->main_window().switch_language(*language);
+        return "";
+    }
+
+    // press CONTROL-OR-WINDOW KEY: one key press and release as the keyboard sends them, so
+    // that shortcuts, focus moves and the control's own keys all see it. A control takes
+    // the focus first; a window gets the key in its focused control (itself when none).
+    Outcome press(const std::vector<Token>& a) {
+        if (a.size() != 2) return "press needs a control or a window and a key";
+        const QKeySequence sequence(QString::fromStdString(a[1].text));
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return "there is no key " + a[1].text;
+        QWidget* target = nullptr;
+        if (a[0].text.find('.') == std::string::npos) {
+            QWidget* top = window(a[0].text);
+            if (!top) return window_known(a[0].text) ? "window " + a[0].text + " is not open" : "there is no window " + a[0].text;
+            target = top->focusWidget() ? top->focusWidget() : top;
+        } else {
+            Outcome why;
+            target = control(a[0].text, why);
+            if (!target) return why;
+            if (!target->isEnabled()) return a[0].text + " is disabled";
+            target->setFocus(Qt::OtherFocusReason);
+        }
+        // Window shortcuts answer only in the active window.
+        target->window()->activateWindow();
+        QApplication::setActiveWindow(target->window());
+        QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
         return "";
     }
 

@@ -1,5 +1,6 @@
 #include "shell/windows/about_window.h"
 
+#include <QAction>
 #include <QGridLayout>
 
 #include "shell/translated.h"
@@ -37,6 +38,13 @@ void AboutWindow::create_controls(QWidget* form) {
     layout->addWidget(Label3, 1, 0, 1, 2);
     layout->addWidget(Label4, 2, 0, 1, 2, Qt::AlignBottom);
     layout->setRowStretch(1, 1);
+    // An information window closes on Escape, as a desktop's About box does.
+    auto* close = new QAction(qt(translated("About", "关闭")), form);
+    close->setObjectName("close_action");
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, form, &QWidget::close);
+    form->addAction(close);
 }
 
 void register_shell_windows(WindowCatalog& catalog) { catalog.add<AboutWindow>(); }

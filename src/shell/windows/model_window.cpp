@@ -1,5 +1,6 @@
 #include "shell/windows/model_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QBoxLayout>
@@ -13,6 +14,10 @@
 
 namespace grey {
 namespace {
+
+namespace text {
+constexpr const char* main_window = QT_TRANSLATE_NOOP("grey::ModelWindow", "回到主窗口");
+}  // namespace text
 
 // The top-level widget that holds a window's controls.
 class FormWidget : public QWidget {
@@ -105,6 +110,7 @@ void ModelWindow::show_window() {
         if (frame_.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
         form->setWindowFlags(flags);
         form_ = form;
+        add_main_window_action(form);
         create_controls(form);
         add_data_controls(form);
         if (!form->testAttribute(Qt::WA_Resized)) form->adjustSize();  // keep a size the window chose
@@ -127,6 +133,10 @@ void ModelWindow::add_data_controls(QWidget* form) {
     if (!exchange || !form->layout()) return;
     tool_row_ = new ToolRow(form, *exchange, dialogs(), [this](const std::function<void()>& handler) { run_handler(handler); });
     form->layout()->setMenuBar(tool_row_->bar());
+    if (auto* back = form->findChild<QAction*>(QStringLiteral("main_window_action"), Qt::FindDirectChildrenOnly)) {
+        tool_row_->bar()->addSeparator();
+        tool_row_->bar()->addAction(back);
+    }
     notice_ = make_label(form, "Notice", "");
     notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     add_below(form, notice_);
@@ -134,6 +144,20 @@ void ModelWindow::add_data_controls(QWidget* form) {
 
 void ModelWindow::show_notice(std::string_view text) {
     if (notice_) set_caption(notice_, text);
+}
+
+// The menus live in the main window: every form can bring it back, by its shortcut, from
+// its tool row, or from the form's context menu (a right click where no control has a
+// menu of its own).
+void ModelWindow::add_main_window_action(QWidget* form) {
+    if (!context_.show_main_window) return;
+    auto* action = new QAction(tr(text::main_window), form);
+    action->setObjectName("main_window_action");
+    action->setShortcut(QKeySequence(QString::fromLatin1(main_window_shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this] { context_.show_main_window(); });
+    form->addAction(action);
+    form->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void ModelWindow::form_closed() {

@@ -14,10 +14,12 @@
 
 namespace grey {
 
-// What every window needs from the program: the boxes and the lifecycle.
+// What every window needs from the program: the boxes, the lifecycle, and the way back
+// to the main window (shown again when it was closed).
 struct WindowContext {
     Dialogs& dialogs;
     WindowLifecycle& lifecycle;
+    std::function<void()> show_main_window = nullptr;
 };
 
 // How a window's frame looks; placement and size are the program's own.
@@ -35,6 +37,9 @@ class ModelWindow : public QObject {
 public:
     ModelWindow(WindowContext& context, QString name, WindowFrame frame = {});
     ~ModelWindow() override;
+
+    // The shortcut of the action on every open form that brings the main window back.
+    static constexpr const char* main_window_shortcut = "Ctrl+Shift+M";
 
     const QString& name() const { return name_; }
     void show_window();
@@ -66,6 +71,7 @@ protected:
 
 private:
     void form_closed();
+    void add_main_window_action(QWidget* form);
     WindowContext& context_;
     QString name_;
     WindowFrame frame_;

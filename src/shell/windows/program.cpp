@@ -25,6 +25,12 @@ Program::Program(Dialogs* dialogs, bool follow_platform_activation, std::functio
     register_cluster_windows(catalog_);
     register_decision_windows(catalog_);
     main_ = std::make_unique<MainWindow>(catalog_, lifecycle_, [this] { end_program(); });
+    context_.show_main_window = [this] {
+        main_->show();
+        main_->raise();
+        main_->activateWindow();
+        lifecycle_.window_activated(main_.get());
+    };
     for (const auto& window : catalog_.windows()) {
         QObject::connect(window.get(), &ModelWindow::closed, main_.get(), [this] { window_closed(); });
     }
