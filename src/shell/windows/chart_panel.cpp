@@ -162,7 +162,7 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, Dialogs& dialogs)
     auto* save = new QAction(tr(text::save), this);
     auto* finenesses = new QMenu(this);
     for (const auto& [label, fineness] : {std::pair{text::save_screen, 1}, {text::save_twice, 2}, {text::save_four, 4}}) {
-        connect(finenesses->addAction(tr(label)), &QAction::triggered, this, [this, fineness] { save_picture_as(fineness); });
+        connect(finenesses->addAction(tr(label)), &QAction::triggered, this, [this, f = fineness] { save_picture_as(f); });
     }
     save->setMenu(finenesses);
     logarithmic_action_ = new QAction(tr(text::logarithmic), this);
