@@ -17,6 +17,7 @@
 #include <memory>
 #include <ostream>
 
+#include "layout_checks.h"
 #include "scenario.h"
 #include "support/scripted_dialogs.h"
 #include "shell/text_lines.h"
@@ -398,6 +399,12 @@ private:
             return compare(a[2].text, list->row(static_cast<std::size_t>(n - 1)));
         }
         if (step.verb.starts_with("expect-chart")) return check_chart(step, widget);
+        if (step.verb == "expect-lines-shown") {
+            long n = 0;
+            if (a.size() != 2 || !whole(a[1], n)) return "expect-lines-shown needs a control and a number";
+            return check_lines_shown(widget, n);
+        }
+        if (step.verb == "expect-whole") return a.size() == 1 ? check_whole(widget) : "expect-whole needs a control";
         std::string text;
         if (!control_text(widget, text)) return target + " shows no text";
         if (step.verb == "expect") {

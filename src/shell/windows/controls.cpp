@@ -8,6 +8,8 @@
 #include <QMimeData>
 
 #include "shell/spreadsheet_paste.h"
+#include "shell/windows/list_row_delegate.h"
+#include "shell/windows/sideways_label.h"
 
 namespace grey {
 
@@ -98,9 +100,15 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     return qt(rows_.row(static_cast<std::size_t>(index.row())));
 }
 
+void RowListModel::note_width(std::size_t row) {
+    if (rows_.row(row).size() > rows_.row(widest_).size()) widest_ = row;
+}
+
 void RowListModel::set_rows(RowList rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    widest_ = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) note_width(i);
     endResetModel();
 }
 
@@ -108,6 +116,7 @@ void RowListModel::add_row(std::string_view row) {
     const int at = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), at, at);
     rows_.add(row);
+    note_width(rows_.size() - 1);
     endInsertRows();
 }
 
@@ -118,6 +127,10 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool extended_selection)
     setUniformItemSizes(true);
     setSelectionMode(extended_selection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new ListRowDelegate(this, [this] {
+        return model_->rows().size() == 0 ? QString() : qt(model_->rows().row(model_->widest_row()));
+    }));
 }
 
 QLabel* make_label(QWidget* parent, const QString& name, std::string_view caption) {
@@ -126,6 +139,11 @@ QLabel* make_label(QWidget* parent, const QString& name, std::string_view captio
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+void set_caption(QLabel* label, std::string_view caption) {
+    label->setText(qt(caption));
+    if (label->property(whole_text_tip).toBool()) label->setToolTip(label->text());
 }
 
 QGroupBox* make_frame(QWidget* parent, const QString& name, std::string_view caption) {

@@ -72,9 +72,13 @@ public:
     void set_rows(RowList rows);
     void add_row(std::string_view row);
     const RowList& rows() const { return rows_; }
+    // The row of the most bytes (0 when there is none): the one that needs the most room.
+    std::size_t widest_row() const { return widest_; }
 
 private:
+    void note_width(std::size_t row);
     RowList rows_;
+    std::size_t widest_ = 0;
 };
 
 // A list box: rows of text shown in a view of uniform rows, filled once per change.
@@ -99,7 +103,8 @@ QPushButton* make_button(QWidget* parent, const QString& name, std::string_view 
 QRadioButton* make_option(QWidget* parent, const QString& name, std::string_view caption, std::string_view tool_tip = "");
 
 inline std::string caption_of(const QLabel* label) { return utf8(label->text()); }
-inline void set_caption(QLabel* label, std::string_view caption) { label->setText(qt(caption)); }
+// Sets a label's caption, and its tool tip too when the label scrolls sideways.
+void set_caption(QLabel* label, std::string_view caption);
 
 // "option button value false": the option is no longer selected.
 void clear_option(QRadioButton* option);

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace grey {
+
+// Draws each row of a list box on one line: without the line end its text may carry (the
+// text the windows set and read keeps it) and never elided. Every row is as wide as the
+// widest, so that a long row makes the list scroll sideways instead of cutting a number.
+class ListRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // widest_row: the text of the row that needs the most room.
+    ListRowDelegate(QObject* parent, std::function<QString()> widest_row);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    std::function<QString()> widest_row_;
+};
+
+// The text without the carriage returns and line feeds at its end.
+QString without_line_end(QString text);
+
+}  // namespace grey
