@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 namespace grey::bench {
@@ -20,29 +21,70 @@ std::string series_box_text(std::size_t n) {
     return text;
 }
 
-void run_baseline(benchmark::State& state, const std::string& lines, std::size_t values_to_format) {
-    for (auto _ : state) {
-        std::vector<double> values;
-        values.reserve(values_to_format);
-        const char* p = lines.data();
-        const char* end = p + lines.size();
-        while (p < end) {
-            double value = 0;
-            const auto result = std::from_chars(p, end, value);
-            values.push_back(value);
-            p = result.ptr;
-            while (p < end && (*p == '\r' || *p == '\n')) ++p;
-        }
-        std::string out;
-        out.reserve(values_to_format * 24);
-        char buffer[32];
-        for (std::size_t i = 0; i < values_to_format; ++i) {
-            const auto stop = std::to_chars(buffer, buffer + sizeof(buffer), values[i % values.size()]).ptr;
-            out.append(buffer, stop);
-            out += "\r\n";
-        }
-        benchmark::DoNotOptimize(out.data());
+namespace {
+
+std::vector<double> parsed(std::string_view lines) {
+    std::vector<double> values;
+    values.reserve(lines.size() / 8 + 1);
+    const char* p = lines.data();
+    const char* end = p + lines.size();
+    while (p < end) {
+        double value = 0;
+        p = std::from_chars(p, end, value).ptr;
+        values.push_back(value);
+        while (p < end && (*p == '\r' || *p == '\n' || *p == ',')) ++p;
     }
+    return values;
+}
+
+// Values with six decimals, as rounded results are, for floors that read nothing.
+const std::vector<double>& sample_values() {
+    static const std::vector<double> values = [] { return parsed(series_box_text(4096)); }();
+    return values;
+}
+
+}  // namespace
+
+std::size_t floor_once(const FloorWork& work) {
+    const std::vector<double> read = parsed(work.lines);
+    const std::vector<double>& source = read.empty() ? sample_values() : read;
+    std::string out;
+    out.resize(work.whole_numbers * 12 + work.values * 26);
+    char* p = out.data();
+    char* const end = p + out.size();
+    for (std::size_t i = 0; i < work.whole_numbers; ++i) {
+        p = std::to_chars(p, end, i + 2).ptr;
+        *p++ = '\t';
+    }
+    for (std::size_t i = 0; i < work.values; ++i) {
+        p = std::to_chars(p, end, source[i % source.size()]).ptr;
+        *p++ = '\n';
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    benchmark::DoNotOptimize(out.data());
+    return out.size() + read.size();
+}
+
+void run_floor(benchmark::State& state, const FloorWork& work) {
+    for (auto _ : state) benchmark::DoNotOptimize(floor_once(work));
+}
+
+double peak_memory_mib() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmHWM:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024.0;
+        }
+    }
+    return 0;
+}
+
+void reset_peak_memory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
 }
 
 }  // namespace grey::bench

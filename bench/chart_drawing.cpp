@@ -21,7 +21,8 @@ std::vector<double> wave(std::size_t n) {
 
 void BM_Baseline(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, series_box_text(n), n);
+    const std::string lines = series_box_text(n);
+    run_floor(state, {lines, 0, n});
 }
 BENCHMARK(BM_Baseline)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

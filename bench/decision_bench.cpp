@@ -61,7 +61,7 @@ BENCHMARK(BM_SituationDecision)->Unit(benchmark::kMillisecond);
 
 void BM_SituationDecisionBaseline(benchmark::State& state) {
     const std::string lines = series_box_text(events * countermeasures * objectives);
-    run_baseline(state, lines, events * countermeasures * (objectives + 1));
+    run_floor(state, {lines, 0, events * countermeasures * (objectives + 1)});
 }
 BENCHMARK(BM_SituationDecisionBaseline)->Unit(benchmark::kMillisecond);
 

@@ -53,10 +53,11 @@ void BM_MDgmCompute(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A row holds four numbers: k, the simulated value, e and r.
-void BM_MDgmComputeBaseline(benchmark::State& state) {
+// The compute reads n lines and writes n - 1 rows of k and three values.
+void BM_MDgmComputeFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, dgm_box_text(n), 4 * n);
+    const std::string box = dgm_box_text(n);
+    run_floor(state, {box, n - 1, 3 * (n - 1)});
     state.SetComplexityN(state.range(0));
 }
 
@@ -74,17 +75,17 @@ void BM_MDgmForecast(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A forecast row holds two numbers: k and the value.
-void BM_MDgmForecastBaseline(benchmark::State& state) {
+// A forecast reads no line and writes h rows of k and a value.
+void BM_MDgmForecastFloor(benchmark::State& state) {
     const std::size_t h = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, series_box_text(h), 2 * h);
+    run_floor(state, {{}, h, h});
     state.SetComplexityN(state.range(0));
 }
 
 BENCHMARK(BM_MDgmCompute)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_MDgmComputeBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MDgmComputeFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_MDgmForecast)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_MDgmForecastBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MDgmForecastFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace grey::bench

@@ -44,15 +44,16 @@ void m_buffer_generate(benchmark::State& state, GenerationOperator op) {
     state.SetComplexityN(state.range(0));
 }
 
-void baseline(benchmark::State& state) {
+// A generation reads n lines and writes n values.
+void floor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    grey::bench::run_baseline(state, lines_of(n), n);
+    grey::bench::run_floor(state, {lines_of(n), 0, n});
     state.SetComplexityN(state.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(baseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(floor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(m_buffer_generate, strengthening, GenerationOperator::strengthening)
     ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(m_buffer_generate, mean, GenerationOperator::mean)

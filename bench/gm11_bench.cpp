@@ -1,8 +1,6 @@
 // m_gm11 on long series: the text path of a computation (read the data box, fit, build
 // the result text) and of a forecast (fit h further steps, build the rows), beside the
 // from_chars/to_chars baseline of the same lines and as many formatted values.
-#include <sys/resource.h>
-
 #include <string>
 
 #include "baseline.h"
@@ -14,12 +12,6 @@
 
 namespace grey::bench {
 namespace {
-
-double peak_memory_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The results of one computation, as the window writes them.
 std::size_t compute_texts(const std::string& box_text, std::size_t n) {
@@ -35,15 +27,17 @@ std::size_t compute_texts(const std::string& box_text, std::size_t n) {
     return a_text.size() + b_text.size() + response.size() + rows.size() + mean.size();
 }
 
-void BM_Baseline(benchmark::State& state) {
+// The compute reads n lines and writes n - 1 rows of k and three values.
+void BM_MGm11ComputeFloor(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::string text = series_box_text(n);
-    run_baseline(state, text, 4 * n);  // the four numbers of each result line
+    run_floor(state, {text, n - 1, 3 * (n - 1)});
 }
 
 void BM_MGm11Compute(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::string text = series_box_text(n);
+    reset_peak_memory();
     for (auto _ : state) benchmark::DoNotOptimize(compute_texts(text, n));
     state.counters["peak_MiB"] = peak_memory_mib();
 }
@@ -62,14 +56,15 @@ void BM_MGm11Forecast(benchmark::State& state) {
     state.counters["peak_MiB"] = peak_memory_mib();
 }
 
-void BM_ForecastBaseline(benchmark::State& state) {
+// A forecast reads no line and writes h rows of k and a value.
+void BM_MGm11ForecastFloor(benchmark::State& state) {
     const auto h = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, series_box_text(1000), 2 * h);  // k and the value of each row
+    run_floor(state, {{}, h, h});
 }
 
-BENCHMARK(BM_Baseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MGm11ComputeFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MGm11Compute)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ForecastBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MGm11ForecastFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MGm11Forecast)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,7 +54,8 @@ void BM_RelationRead(benchmark::State& state) {
 
 void BM_RelationReadBaseline(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
-    grey::bench::run_baseline(state, matrix_text(rows, "\r\n", "\r\n"), 0);
+    const std::string lines = matrix_text(rows, "\r\n", "\r\n");
+    grey::bench::run_floor(state, {lines, 0, 0});
     finish(state, rows);
 }
 

@@ -33,10 +33,11 @@ void BM_MVerhulstCompute(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A row holds four numbers: k, v, e and r.
-void BM_MVerhulstComputeBaseline(benchmark::State& state) {
+// The compute reads n lines and writes n - 1 rows of k and three values.
+void BM_MVerhulstComputeFloor(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, series_box_text(n), 4 * n);
+    const std::string box = series_box_text(n);
+    run_floor(state, {box, n - 1, 3 * (n - 1)});
     state.SetComplexityN(state.range(0));
 }
 
@@ -52,17 +53,17 @@ void BM_MVerhulstForecast(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// A forecast row holds two numbers: k and v.
-void BM_MVerhulstForecastBaseline(benchmark::State& state) {
+// A forecast reads no line and writes h rows of k and v.
+void BM_MVerhulstForecastFloor(benchmark::State& state) {
     const std::size_t h = static_cast<std::size_t>(state.range(0));
-    run_baseline(state, series_box_text(h), 2 * h);
+    run_floor(state, {{}, h, h});
     state.SetComplexityN(state.range(0));
 }
 
 BENCHMARK(BM_MVerhulstCompute)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_MVerhulstComputeBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MVerhulstComputeFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_MVerhulstForecast)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_MVerhulstForecastBaseline)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MVerhulstForecastFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace grey::bench

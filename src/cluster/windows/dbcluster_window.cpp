@@ -66,7 +66,6 @@ void DbclusterWindow::create_controls(QWidget* form) {
     Text3->setGeometry(twips(240, 240, 8295, 1215));
 
     for (MultiLineBox* box : {Text1, Text2, Text3}) {
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }

@@ -20,11 +20,10 @@ constexpr int check_lines = 6;
 MultiLineBox* make_checks_box(QWidget* parent) {
     auto* box = new MultiLineBox(parent, "Checks");
     box->setReadOnly(true);
-    const int frame = 2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin()));
     // Room for the lines, the empty one after the last line end, and a horizontal scroll
     // bar where the window is narrow.
     const int scroll_bar = box->horizontalScrollBar()->sizeHint().height();
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * (check_lines + 1) + frame + scroll_bar);
+    box->setFixedHeight(box->height_for_lines(check_lines + 1) + scroll_bar);
     return box;
 }
 

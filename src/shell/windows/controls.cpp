@@ -1,5 +1,6 @@
 #include "shell/windows/controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,9 +8,11 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "shell/editor_text.h"
 #include "shell/spreadsheet_paste.h"
 #include "shell/windows/list_row_delegate.h"
 #include "shell/windows/sideways_label.h"
+#include "shell/utf8.h"
 
 namespace grey {
 
@@ -46,49 +49,137 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QsciScintilla(parent) {
     setObjectName(name);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A document without style bytes: plain text needs none, and a million lines keep half
+    // the memory. The view's first document stays referenced, to be shown again on the way
+    // out, as the editor expects.
+    first_document_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, first_document_);
+    void* plain = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, plain);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, plain);  // the view holds it now
+
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setWrapMode(WrapNone);
+    for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, 3L);
+    // The program's font, which shows Chinese; the horizontal scroll bar follows the longest line.
+    setFont(font());
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A million pasted lines must not be kept a second time for undo.
-    setUndoRedoEnabled(false);
+}
+
+MultiLineBox::~MultiLineBox() {
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, first_document_);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, first_document_);
+}
+
+int MultiLineBox::height_for_lines(int lines) const {
+    return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL)) * lines + 2 * frameWidth();
 }
 
 std::string MultiLineBox::box_text() const {
-    const std::string plain = utf8(toPlainText());
-    std::string text;
-    text.reserve(plain.size() + plain.size() / 4);
-    for (char c : plain) {
-        if (c == '\n') text += "\r\n";
-        else text.push_back(c);
-    }
-    return text;
+    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    // The editor's own buffer, without a copy; valid until the text changes.
+    const auto* held = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return box_text_of_editor(std::string_view(held, length));
+}
+
+void MultiLineBox::change_text(const std::function<void()>& change) {
+    // The editor tells each change to its listeners with a copy of the changed text; with no
+    // assistive technology listening, a large change goes in without them.
+    const bool quiet = !QAccessible::isActive();
+    if (quiet) SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    change();
+    if (quiet) SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
 }
 
 void MultiLineBox::set_box_text(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            plain.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            plain.push_back(text[i]);
-        }
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a leading byte order mark is no text
+    std::string converted;
+    if (!utf8_is_valid(text)) {
+        converted = editor_text_of(utf8(qt(text)));  // invalid bytes show as U+FFFD, as Qt decodes them
+        text = converted;
+    } else if (!has_box_line_ends(text)) {
+        converted = editor_text_of(text);
+        text = converted;
     }
-    setPlainText(qt(plain));
+    const bool read_only = isReadOnly();
+    if (read_only) setReadOnly(false);
+    change_text([&] {
+        // A text the program sets is not an edit to undo, and is not kept a second time.
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    });
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    if (read_only) setReadOnly(true);
 }
 
-void MultiLineBox::insertFromMimeData(const QMimeData* source) {
-    const std::string pasted = source ? utf8(source->text()) : std::string();
-    if (spreadsheet_paste_ == SpreadsheetPaste::as_is || !is_spreadsheet_paste(pasted)) return QPlainTextEdit::insertFromMimeData(source);
-    std::string lines = spreadsheet_paste_ == SpreadsheetPaste::matrix ? matrix_paste_text(pasted) : series_paste_text(pasted);
-    std::string plain;
-    for (const char c : lines) {
-        if (c != '\r') plain.push_back(c);  // the editor ends lines with line feeds only
+std::string MultiLineBox::inserted_text(const QByteArray& pasted) const {
+    std::string text = editor_text_of(std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size())));
+    if (paste_transform_) text = editor_text_of(paste_transform_(text));
+    return text;
+}
+
+void MultiLineBox::paste() {
+    if (isReadOnly()) return;
+    const QMimeData* source = QApplication::clipboard()->mimeData();
+    if (!source || !source->hasText()) return;
+    const std::string text = inserted_text(source->text().toUtf8());
+    change_text([&] {
+        // One step to undo: the selection goes, the text comes in its place.
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_REPLACESEL, "");
+        SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.data());
+        SendScintilla(SCI_ENDUNDOACTION);
+    });
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+QByteArray MultiLineBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    const std::string text = inserted_text(QsciScintilla::fromMimeData(source, rectangular));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMimeData* MultiLineBox::toMimeData(const QByteArray& text, bool rectangular) const {
+    // Other programs on the desktop take line feeds; a paste back here turns them into CR LF.
+    QByteArray plain = text;
+    plain.replace("\r\n", "\n");
+    return QsciScintilla::toMimeData(plain, rectangular);
+}
+
+bool MultiLineBox::focusNextPrevChild(bool next) {
+    // The editor keeps Tab for itself; here Tab and Shift+Tab move the focus as in any form.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        if (!isReadOnly()) SendScintilla(SCI_REPLACESEL, "\t");
+        event->accept();
+        return;
     }
-    insertPlainText(qt(plain));
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void MultiLineBox::set_spreadsheet_paste(SpreadsheetPaste kind) {
+    if (kind == SpreadsheetPaste::as_is) return set_paste_transform({});
+    set_paste_transform([kind](std::string_view pasted) {
+        if (!is_spreadsheet_paste(pasted)) return std::string(pasted);
+        return kind == SpreadsheetPaste::matrix ? matrix_paste_text(pasted) : series_paste_text(pasted);
+    });
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <Qsci/qsciscintilla.h>
 
 #include "shell/row_list.h"
 
@@ -42,25 +42,52 @@ private:
     std::function<void(const std::vector<std::string>&)> spread_;
 };
 
-// A multi-line text box. Its text, as the windows read and write it, separates lines
-// with carriage return and line feed; the editor underneath holds line feeds only.
-class MultiLineBox : public QPlainTextEdit {
+// A multi-line text box that holds a million lines. Its text, as the windows read and write
+// it, separates lines with carriage return and line feed, and so does the editor underneath.
+// Select all, copy, paste, typing anywhere, undo and redo work at any size; Tab moves the
+// focus and Ctrl+Tab types a tab; lines never wrap.
+class MultiLineBox : public QsciScintilla {
     Q_OBJECT
 public:
+    // Maps the text of a paste or a drop to the text the box inserts in its place. Both are
+    // UTF-8 with CR LF line ends (the box turns the clipboard's line ends into CR LF first).
+    using PasteTransform = std::function<std::string(std::string_view pasted)>;
+
     MultiLineBox(QWidget* parent, const QString& name);
+    ~MultiLineBox() override;
     std::string box_text() const;
+    // Replaces the whole text, also in a read-only box; the undo history starts afresh.
     void set_box_text(std::string_view text);
+    // A read-only box shows results: the user can select and copy, not change them.
+    void set_read_only(bool read_only) { setReadOnly(read_only); }
+    // The height that shows `lines` lines of the box's font, frame included.
+    int height_for_lines(int lines) const;
+    // The box's paste transformation; an empty one inserts the pasted text unchanged.
+    void set_paste_transform(PasteTransform transform) { paste_transform_ = std::move(transform); }
+    // Ctrl+V, Shift+Insert and the context menu's paste: the clipboard's text, through the
+    // paste transformation, in place of the selection, as one step to undo.
+    void paste() override;
 
     // What a paste of spreadsheet cells (text with tabs) becomes: as it is, a row per
-    // line with commas (a matrix box), or a value per line (a series box).
+    // line with commas (a matrix box), or a value per line (a series box). It sets the
+    // box's paste transformation.
     enum class SpreadsheetPaste { as_is, matrix, series };
-    void set_spreadsheet_paste(SpreadsheetPaste kind) { spreadsheet_paste_ = kind; }
+    void set_spreadsheet_paste(SpreadsheetPaste kind);
 
 protected:
-    void insertFromMimeData(const QMimeData* source) override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    SpreadsheetPaste spreadsheet_paste_ = SpreadsheetPaste::as_is;
+    // Runs a change of the text; see change_text in the source.
+    void change_text(const std::function<void()>& change);
+    // The text a paste or drop inserts for the clipboard's UTF-8 text.
+    std::string inserted_text(const QByteArray& pasted) const;
+
+    PasteTransform paste_transform_;
+    void* first_document_ = nullptr;
 };
 
 class RowListModel : public QAbstractListModel {

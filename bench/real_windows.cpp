@@ -1,0 +1,218 @@
+// The real windows at a million lines, on Qt's offscreen platform: what a user does to
+// m_gm11 and m_buffer, through their widgets (box texts, clipboard, button clicks, the
+// repaint that follows), each beside the from_chars/to_chars floor of the same data.
+// The counter peak_MiB is the process's peak resident memory during the case.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+#include "baseline.h"
+#include "shell/dialogs.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/program.h"
+
+namespace grey::bench {
+namespace {
+
+// Answers every question with `answer` and counts the messages.
+class AnsweringDialogs : public Dialogs {
+public:
+    void show_message(const std::string&, const std::optional<std::string>&) override { ++messages; }
+    std::string ask_text(const std::string&, const std::string&) override { return answer; }
+    std::string answer;
+    int messages = 0;
+};
+
+AnsweringDialogs& dialogs() {
+    static AnsweringDialogs answering;
+    return answering;
+}
+
+Program& program() {
+    static Program running(&dialogs(), false, [] {});
+    return running;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows a window through its menu item, answering its count question with `count`.
+QWidget* open_window(const char* item, const char* name, std::size_t count) {
+    dialogs().answer = std::to_string(count);
+    program().lifecycle().window_activated(&program().main_window());
+    program().main_window().findChild<QAction*>(item)->trigger();
+    settle();
+    return program().catalog().find(name)->form();
+}
+
+template <class Control>
+Control* control(QWidget* window, const char* name) {
+    return window->findChild<Control*>(name);
+}
+
+// Empties every box of the window, so that no case carries the texts of another.
+void empty_boxes(QWidget* window) {
+    for (MultiLineBox* box : window->findChildren<MultiLineBox*>()) box->set_box_text("");
+    for (ListBox* list : window->findChildren<ListBox*>()) list->clear_rows();
+    settle();
+}
+
+std::string with_line_feeds(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// Ctrl+V in the box, as the keyboard sends it.
+void paste_into(MultiLineBox* box) {
+    box->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(box, &press);
+}
+
+const std::string& series_of(std::size_t n) {
+    static std::map<std::size_t, std::string> texts;
+    auto found = texts.find(n);
+    if (found == texts.end()) found = texts.emplace(n, series_box_text(n)).first;
+    return found->second;
+}
+
+enum class DataIn { typed, pasted };
+
+// m_gm11: the data into Text4 (typed as the scenarios do, or pasted from the clipboard),
+// then with `compute` a click on 建模计算 and Text3 read back.
+void m_gm11_case(benchmark::State& state, DataIn in, bool compute) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string& typed = series_of(n);
+    QWidget* window = open_window("mgm11", "m_gm11", n);
+    auto* text4 = control<MultiLineBox>(window, "Text4");
+    auto* text3 = control<MultiLineBox>(window, "Text3");
+    auto* command1 = control<QPushButton>(window, "Command1");
+    if (in == DataIn::pasted) QApplication::clipboard()->setText(QString::fromStdString(with_line_feeds(typed)));
+    dialogs().messages = 0;
+    reset_peak_memory();
+    std::size_t read_back = 0;
+    for (auto _ : state) {
+        if (in == DataIn::typed) {
+            set_control_text(text4, typed);
+        } else {
+            // A paste into the box as the count question leaves it: empty.
+            state.PauseTiming();
+            text4->set_box_text("");
+            settle();
+            state.ResumeTiming();
+            paste_into(text4);
+        }
+        settle();
+        if (compute) {
+            command1->click();
+            settle();
+            read_back = text3->box_text().size();
+        }
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["Text3_MB"] = static_cast<double>(read_back) / 1e6;
+    if (text4->box_text() != typed) state.SkipWithError("Text4 does not hold the data");
+    if (compute && (read_back == 0 || dialogs().messages != 0)) state.SkipWithError("the compute did not write Text3");
+    empty_boxes(window);
+}
+
+void BM_WindowMGm11TypeText4(benchmark::State& state) { m_gm11_case(state, DataIn::typed, false); }
+void BM_WindowMGm11PasteText4(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, false); }
+void BM_WindowMGm11TypeComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true); }
+void BM_WindowMGm11PasteComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, true); }
+
+// Putting the data in a box reads (at least) its n lines.
+void BM_WindowDataInFloor(benchmark::State& state) {
+    run_floor(state, {series_of(static_cast<std::size_t>(state.range(0))), 0, 0});
+}
+// The compute reads n lines and writes n - 1 rows of k and three values.
+void BM_WindowMGm11ComputeFloor(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    run_floor(state, {series_of(n), n - 1, 3 * (n - 1)});
+}
+
+// m_gm11: 预测 with h steps after a compute on 1000 data; List3 and the chart take the rows.
+void BM_WindowMGm11Forecast(benchmark::State& state) {
+    const auto h = static_cast<std::size_t>(state.range(0));
+    const std::size_t n = 1000;
+    QWidget* window = open_window("mgm11", "m_gm11", n);
+    set_control_text(control<MultiLineBox>(window, "Text4"), series_of(n));
+    control<QPushButton>(window, "Command1")->click();
+    settle();
+    auto* command3 = control<QPushButton>(window, "Command3");
+    auto* list3 = control<ListBox>(window, "List3");
+    dialogs().answer = std::to_string(h);
+    dialogs().messages = 0;
+    reset_peak_memory();
+    for (auto _ : state) {
+        command3->click();
+        settle();
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    if (list3->row_count() != h || dialogs().messages != 0) state.SkipWithError("the forecast did not fill List3");
+    empty_boxes(window);
+}
+// A forecast reads no line and writes h rows of k and a value.
+void BM_WindowMGm11ForecastFloor(benchmark::State& state) {
+    const auto h = static_cast<std::size_t>(state.range(0));
+    run_floor(state, {{}, h, h});
+}
+
+// m_buffer: the data typed into Text1, the accumulating generation clicked, Text2 read back.
+void BM_WindowMBufferAccumulate(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string& typed = series_of(n);
+    QWidget* window = open_window("msjbuffer", "m_buffer", n);
+    auto* text1 = control<MultiLineBox>(window, "Text1");
+    auto* text2 = control<MultiLineBox>(window, "Text2");
+    auto* accumulate = control<QRadioButton>(window, "Option4");
+    dialogs().messages = 0;
+    reset_peak_memory();
+    std::size_t read_back = 0;
+    for (auto _ : state) {
+        set_control_text(text1, typed);
+        accumulate->click();
+        settle();
+        read_back = text2->box_text().size();
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    if (read_back == 0 || dialogs().messages != 0) state.SkipWithError("the generation did not write Text2");
+    empty_boxes(window);
+}
+// A generation reads n lines and writes n values.
+void BM_WindowMBufferFloor(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    run_floor(state, {series_of(n), 0, n});
+}
+
+#define WINDOW_SIZES Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_WindowDataInFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11TypeText4)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11PasteText4)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11ComputeFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11TypeComputeRead)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11PasteComputeRead)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11ForecastFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11Forecast)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMBufferFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMBufferAccumulate)->WINDOW_SIZES;
+
+}  // namespace
+}  // namespace grey::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

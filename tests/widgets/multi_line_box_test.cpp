@@ -1,0 +1,156 @@
+// The multi-line box as a user and a window meet it: the CR LF text at its edge, pastes
+// (with their transformation), undo, the Tab key, read-only boxes and large texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "shell/windows/controls.h"
+
+namespace grey {
+namespace {
+
+struct EdgeCase {
+    const char* what;
+    std::string written;
+    std::string read;
+};
+
+// A window writes the text, then reads it back.
+TEST(MultiLineBoxEdge, ReadsBackTheTextWithCrLfLineEnds) {
+    const EdgeCase cases[] = {
+        {"empty", "", ""},
+        {"CR LF stays", "1\r\n2\r\n", "1\r\n2\r\n"},
+        {"a lone CR is a line end", "1\r2", "1\r\n2"},
+        {"a lone LF is a line end", "1\n2", "1\r\n2"},
+        {"LF then CR are two line ends", "1\n\r2", "1\r\n\r\n2"},
+        {"CR before CR LF", "\r\r\n", "\r\n\r\n"},
+        {"Unicode line and paragraph separators", "a\u2028b\u2029c", "a\r\nb\r\nc"},
+        {"a no-break space reads as a space", "1\u00A02", "1 2"},
+        {"a leading byte order mark is dropped", "\xEF\xBB\xBF" "1", "1"},
+        {"an invalid byte reads as U+FFFD", "1\xFF" "2", "1\uFFFD2"},
+        {"a NUL stays", std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+        {"Chinese and full-width digits", "中文，１\t2", "中文，１\t2"},
+    };
+    MultiLineBox box(nullptr, "Box");
+    for (const EdgeCase& c : cases) {
+        box.set_box_text(c.written);
+        EXPECT_EQ(box.box_text(), c.read) << c.what;
+        std::string shown;
+        ASSERT_TRUE(control_text(&box, shown));
+        EXPECT_EQ(shown, c.read) << c.what;
+    }
+}
+
+class MultiLineBoxTest : public ::testing::Test {
+protected:
+    MultiLineBoxTest() {
+        auto* layout = new QVBoxLayout(&form);
+        box = new MultiLineBox(&form, "Box");
+        after = new QLineEdit(&form);
+        layout->addWidget(box);
+        layout->addWidget(after);
+        form.resize(400, 300);
+        form.show();
+        QApplication::processEvents();
+        box->setFocus();
+    }
+    void paste(const QString& clipboard) {
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QWidget form;
+    MultiLineBox* box;
+    QLineEdit* after;
+};
+
+TEST_F(MultiLineBoxTest, TypingEnterAndPasteInTheMiddleGiveCrLfLines) {
+    box->set_box_text("1\r\n4");
+    QTest::keyClick(box, Qt::Key_End);  // end of the first line
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "2");
+    paste("\n3");
+    EXPECT_EQ(box->box_text(), "1\r\n2\r\n3\r\n4");
+}
+
+TEST_F(MultiLineBoxTest, SelectAllAndCopyGiveTheDesktopLineFeeds) {
+    box->set_box_text("1\r\n2\r\n中文");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("1\n2\n中文"));
+}
+
+TEST_F(MultiLineBoxTest, ThePasteTransformationMapsThePastedText) {
+    std::string seen;
+    box->set_paste_transform([&seen](std::string_view pasted) {
+        seen = pasted;
+        std::string commas(pasted);
+        for (char& c : commas) {
+            if (c == '\t') c = ',';
+        }
+        return commas;
+    });
+    paste("1\t2\n3\t4");
+    EXPECT_EQ(seen, "1\t2\r\n3\t4");  // CR LF before the transformation sees it
+    EXPECT_EQ(box->box_text(), "1,2\r\n3,4");
+    box->set_paste_transform({});
+    paste("\t");
+    EXPECT_EQ(box->box_text(), "1,2\r\n3,4\t");
+}
+
+TEST_F(MultiLineBoxTest, UndoAndRedoStepThroughTheUsersEditsNotTheWindowsTexts) {
+    box->set_box_text("written");
+    QTest::keyClick(box, Qt::Key_End);
+    paste("\npasted");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->box_text(), "written");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);  // a written text is not undone
+    EXPECT_EQ(box->box_text(), "written");
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->box_text(), "written\r\npasted");
+}
+
+TEST_F(MultiLineBoxTest, TabMovesTheFocusAndCtrlTabTypesATab) {
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(box, "2");
+    EXPECT_EQ(box->box_text(), "1\t2");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(box->box_text(), "1\t2");
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+TEST_F(MultiLineBoxTest, AReadOnlyBoxTakesTheWindowsTextButNoEdit) {
+    box->set_read_only(true);
+    box->set_box_text("result\r\n");
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    paste("y");
+    EXPECT_EQ(box->box_text(), "result\r\n");
+    EXPECT_TRUE(set_control_text(box, "other"));
+    EXPECT_EQ(box->box_text(), "other");
+}
+
+TEST_F(MultiLineBoxTest, AMillionLinesPasteTypeIntoAndReadBack) {
+    std::string lines;
+    for (int i = 0; i < 1'000'000; ++i) lines += std::to_string(i % 1000) + "\n";
+    paste(QString::fromStdString(lines));
+    EXPECT_EQ(box->lines(), 1'000'001);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, "7");
+    const std::string text = box->box_text();
+    EXPECT_EQ(text.size(), lines.size() + 1'000'000 + 1);  // each LF became CR LF, and the typed 7
+    EXPECT_EQ(text.substr(0, 6), "70\r\n1\r");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->box_text(), "");
+}
+
+}  // namespace
+}  // namespace grey
