@@ -5,17 +5,12 @@
 #include <optional>
 
 #include "shell/series.h"
+#include "shell/work_watch.h"
 
 namespace grey {
 
 // The five operators, in the order of the option buttons that select them.
 enum class GenerationOperator { weakening, strengthening, mean, accumulating, inverse_accumulating };
-
-// Follows and stops a long weakening run from another thread.
-struct WorkWatch {
-    std::atomic<bool> stop{false};
-    std::atomic<std::uint64_t> done{0};  // terms summed so far
-};
 
 // The number of terms a weakening run over n data sums: n(n + 1) / 2.
 std::uint64_t weakening_terms(std::size_t n);

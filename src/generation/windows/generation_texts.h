@@ -15,7 +15,6 @@ constexpr const char* operator_frame = "算子选择";
 constexpr const char* generated_frame = "生成序列";
 constexpr const char* beyond_range = "生成序列的数值超出了数的表示范围，请检查原始数据！";
 constexpr const char* working = "正在生成序列……";
-constexpr const char* cancel = "取消";
 
 struct OperatorOption {
     const char* name;

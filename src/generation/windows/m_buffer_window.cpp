@@ -7,8 +7,8 @@
 #include "generation/generated_lines.h"
 #include "generation/generated_series.h"
 #include "generation/mean_generation_dialogue.h"
-#include "generation/windows/generation_progress.h"
 #include "shell/whole_count.h"
+#include "shell/windows/work_progress.h"
 
 namespace grey {
 namespace {
@@ -72,13 +72,21 @@ void MBufferWindow::generate(GenerationOperator op) {
     const std::uint64_t work = op == GenerationOperator::weakening ? weakening_terms(n) : n;
     std::string lines;
     try {
-        const bool finished =
-            run_with_progress(form(), watch, work, [&] { run = generate_series(op, series_.x, n, mean, &watch); });
+        bool in_range = false;
+        // The series and its text are built off the window; the boxes change only afterwards.
+        const bool finished = run_with_progress(
+            form(), watch, work,
+            [&] {
+                run = generate_series(op, series_.x, n, mean, &watch);
+                if (run.stopped || !within_range(run.y, n)) return;
+                in_range = true;
+                round_as_computed(op, run.y, n);
+                lines = generated_lines_text(run.y, n);
+            },
+            qt(generation_text::working));
         if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
         if (run.direction_refused) dialogs().show_message(mean_direction_question);
-        if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
-        round_as_computed(op, run.y, n);
-        lines = generated_lines_text(run.y, n);
+        if (!in_range) return dialogs().show_message(generation_text::beyond_range);
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(count_problem_message(CountProblem::too_large));
     }
