@@ -25,6 +25,257 @@ greylab contributors</translation>
     </message>
 </context>
 <context>
+    <name>Cluster</name>
+    <message>
+        <source>请输入对象个数：</source>
+        <translation>Enter the number of objects:</translation>
+    </message>
+    <message>
+        <source>请输入指标个数：</source>
+        <translation>Enter the number of indicators:</translation>
+    </message>
+    <message>
+        <source>请输入灰类个数：</source>
+        <translation>Enter the number of grey classes:</translation>
+    </message>
+    <message>
+        <source>请注意：</source>
+        <translation>Please note:</translation>
+    </message>
+    <message>
+        <source>在文本框中输入各对象的各个指标，行代表对象，列代表指标，输入时各数据以“，”分隔，每行均以回车结束！用户亦可以在“word”中输入数据，贴到数据文本框中。</source>
+        <translation>Type the indicators of each object into the text box: one row for each object, one column for each indicator, the values separated by commas and each row ended with Enter! The data may also be typed in a word processor and pasted into the data box.</translation>
+    </message>
+    <message>
+        <source>请输入对第</source>
+        <translation>Enter the requirement on indicator</translation>
+    </message>
+    <message>
+        <source>个指标，第</source>
+        <translation>, grey class</translation>
+    </message>
+    <message>
+        <source>个灰类的要求：1，代表上限测度；2，代表适中测度；3，代表下限测度；4，代表典型测度</source>
+        <translation>: 1 for the upper measure, 2 for the moderate measure, 3 for the lower measure, 4 for the typical measure</translation>
+    </message>
+    <message>
+        <source>上限测度白化权函数：（A，B，B，B）</source>
+        <translation>Whitenization weight function of the upper measure: (A, B, B, B)</translation>
+    </message>
+    <message>
+        <source>适中测度白化权函数：（A，B，B，D）</source>
+        <translation>Whitenization weight function of the moderate measure: (A, B, B, D)</translation>
+    </message>
+    <message>
+        <source>下限测度白化权函数：（C，C，C，D）</source>
+        <translation>Whitenization weight function of the lower measure: (C, C, C, D)</translation>
+    </message>
+    <message>
+        <source>典型白化权函数：（A，B，C，D）</source>
+        <translation>Typical whitenization weight function: (A, B, C, D)</translation>
+    </message>
+    <message>
+        <source>请输入四个数据，数据用逗号隔开</source>
+        <translation>Enter four values separated by commas</translation>
+    </message>
+    <message>
+        <source>请输入第</source>
+        <translation>Enter the weight of indicator</translation>
+    </message>
+    <message>
+        <source>个指标的权重为：</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>请输入指标数域的左延拓值</source>
+        <translation>Enter the left extension value of the indicator&apos;s range</translation>
+    </message>
+    <message>
+        <source>请输入指标数域的右延拓值</source>
+        <translation>Enter the right extension value of the indicator&apos;s range</translation>
+    </message>
+    <message>
+        <source>对象、指标和灰类个数太多，数据表过大，请重新输入！</source>
+        <translation>Too many objects, indicators and grey classes: the data tables would be too large. Please enter them again!</translation>
+    </message>
+    <message>
+        <source>因模型较复杂，只能处理三个灰类的情形！！</source>
+        <translation>The model is complex: only the case of three grey classes can be handled!!</translation>
+    </message>
+</context>
+<context>
+    <name>ClusterDivision</name>
+    <message>
+        <source>请输入对第</source>
+        <translation>For object</translation>
+    </message>
+    <message>
+        <source>个对象，第</source>
+        <translation>, indicator</translation>
+    </message>
+    <message>
+        <source>个指标的灰类要求 </source>
+        <translation>, the grey class requirement: </translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>enter</translation>
+    </message>
+    <message>
+        <source>个数，以用于划分灰类,这些数应将指标的取值范围分为</source>
+        <translation> numbers that divide the grey classes; they divide the range of the indicator into</translation>
+    </message>
+    <message>
+        <source>个区间,输入时，应用“，”将数隔开</source>
+        <translation> intervals. Separate the numbers with commas</translation>
+    </message>
+</context>
+<context>
+    <name>ClusterResults</name>
+    <message>
+        <source>第</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>个对象属于第</source>
+        <translation> belongs to grey class</translation>
+    </message>
+    <message>
+        <source>灰类</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Counts</name>
+    <message>
+        <source>个数不能是负数，请重新输入！</source>
+        <translation>A count cannot be negative. Please enter it again!</translation>
+    </message>
+    <message>
+        <source>个数必须是整数，请重新输入！</source>
+        <translation>A count must be a whole number. Please enter it again!</translation>
+    </message>
+    <message>
+        <source>个数太大（最多10000000个），请重新输入！</source>
+        <translation>The count is too large (at most 10000000). Please enter it again!</translation>
+    </message>
+    <message>
+        <source>预测步数必须是正整数，请重新输入！</source>
+        <translation>The number of forecast steps must be a positive whole number. Please enter it again!</translation>
+    </message>
+    <message>
+        <source>预测步数太大（最多10000000步），请重新输入！</source>
+        <translation>Too many forecast steps (at most 10000000). Please enter it again!</translation>
+    </message>
+</context>
+<context>
+    <name>Decision</name>
+    <message>
+        <source>请输入事件个数：</source>
+        <translation>Enter the number of events:</translation>
+    </message>
+    <message>
+        <source>请输入对策个数：</source>
+        <translation>Enter the number of countermeasures:</translation>
+    </message>
+    <message>
+        <source>请输入目标个数：</source>
+        <translation>Enter the number of objectives:</translation>
+    </message>
+    <message>
+        <source>在文本框中输入</source>
+        <translation>Type into the text box the effect samples of the</translation>
+    </message>
+    <message>
+        <source>个目标的效果样本值，行代表事件，列代表对策！数据之间用“,”连接，每行代表一个事件！</source>
+        <translation> objectives: rows are events, columns are countermeasures! Separate the values with &quot;,&quot;, one row for each event!</translation>
+    </message>
+    <message>
+        <source>请输入对第</source>
+        <translation>Enter the requirement on objective</translation>
+    </message>
+    <message>
+        <source>个目标的要求，上限测度输入1，下限测度输入2，适中效果测度输入3：</source>
+        <translation>: 1 for the upper effect measure, 2 for the lower effect measure, 3 for the moderate effect measure:</translation>
+    </message>
+    <message>
+        <source>除数为零！，请重新考虑效果测度！</source>
+        <translation>Division by zero! Please reconsider the effect measure!</translation>
+    </message>
+    <message>
+        <source>除数为零！,请重新考虑效果测度！</source>
+        <translation>Division by zero! Please reconsider the effect measure!</translation>
+    </message>
+    <message>
+        <source>权重输入有误！</source>
+        <translation>The weights are not valid!</translation>
+    </message>
+    <message>
+        <source>效果测度超出数值范围，请重新考虑效果样本值！</source>
+        <translation>An effect measure is out of the range of numbers. Please reconsider the effect samples!</translation>
+    </message>
+    <message>
+        <source>综合效果测度超出数值范围，请重新考虑权重！</source>
+        <translation>A synthetic effect measure is out of the range of numbers. Please reconsider the weights!</translation>
+    </message>
+    <message>
+        <source>效果样本值太多（事件个数×对策个数×目标个数最多1000000个），请重新输入！</source>
+        <translation>Too many effect samples (events × countermeasures × objectives at most 1000000). Please enter them again!</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionModerate</name>
+    <message>
+        <source>请输入第</source>
+        <translation>Enter the moderate value of objective</translation>
+    </message>
+    <message>
+        <source>个目标的适中值：</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionResults</name>
+    <message>
+        <source>请输入第</source>
+        <translation>Consistent effect measure matrix of objective</translation>
+    </message>
+    <message>
+        <source>个目标的一致效果测度矩阵：</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>个事件的最优局势是：第</source>
+        <translation>: the optimal situation is countermeasure</translation>
+    </message>
+    <message>
+        <source>个对策,其值为</source>
+        <translation>, its value is</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionWeight</name>
+    <message>
+        <source>请输入第</source>
+        <translation>Enter the weight of objective</translation>
+    </message>
+    <message>
+        <source>个目标的权重：</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>Forecast</name>
+    <message>
+        <source>请输入要进行几步预测：</source>
+        <translation>How many steps to forecast:</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>灰序列生成</source>
@@ -164,6 +415,17 @@ greylab contributors</translation>
     </message>
 </context>
 <context>
+    <name>MeanGeneration</name>
+    <message>
+        <source>请输入一个（0～1）的小数，此数的目的在于构造生成序列的第一个元素</source>
+        <translation>Enter a decimal between 0 and 1; it is used to build the first element of the generated sequence</translation>
+    </message>
+    <message>
+        <source>请输入0 或1，0 会使生成的序列强化，1会使生成的序列弱化</source>
+        <translation>Enter 0 or 1: 0 strengthens the generated sequence, 1 weakens it</translation>
+    </message>
+</context>
+<context>
     <name>ModelChecks</name>
     <message>
         <source>级比检验：区间(%1,%2)，σ最小%3，σ最大%4，通过</source>
@@ -232,6 +494,58 @@ greylab contributors</translation>
     <message>
         <source>无定义</source>
         <translation>undefined</translation>
+    </message>
+    <message>
+        <source>模型检验</source>
+        <translation>Model checks</translation>
+    </message>
+</context>
+<context>
+    <name>Prediction</name>
+    <message>
+        <source>时间响应函数x(k+1)=</source>
+        <translation>Time response function x(k+1)=</translation>
+    </message>
+    <message>
+        <source>时间响应函数x1(k+1)=</source>
+        <translation>Time response function x1(k+1)=</translation>
+    </message>
+</context>
+<context>
+    <name>RelationResults</name>
+    <message>
+        <source>关联度均为1</source>
+        <translation>All relational degrees are 1</translation>
+    </message>
+    <message>
+        <source>关联系数为：<byte value="xd"/>
+</source>
+        <translation>Relational coefficients:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>灰色关联度：<byte value="xd"/>
+</source>
+        <translation>Grey relational degrees:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>灰色绝对关联度：<byte value="xd"/>
+</source>
+        <translation>Grey absolute relational degrees:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>灰色相对关联度：<byte value="xd"/>
+</source>
+        <translation>Grey relative relational degrees:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>综合关联度<byte value="xd"/>
+</source>
+        <translation>Grey synthetic relational degrees<byte value="xd"/>
+</translation>
     </message>
 </context>
 </TS>

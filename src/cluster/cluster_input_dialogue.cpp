@@ -4,6 +4,7 @@
 
 #include "shell/number_text.h"
 #include "shell/row_reader.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
 
@@ -11,36 +12,37 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* objects_question = "请输入对象个数：";
-constexpr const char* indicators_question = "请输入指标个数：";
-constexpr const char* classes_question = "请输入灰类个数：";
-constexpr const char* notice_title = "请注意：";
+constexpr const char* objects_question = QT_TRANSLATE_NOOP("Cluster", "请输入对象个数：");
+constexpr const char* indicators_question = QT_TRANSLATE_NOOP("Cluster", "请输入指标个数：");
+constexpr const char* classes_question = QT_TRANSLATE_NOOP("Cluster", "请输入灰类个数：");
+constexpr const char* notice_title = QT_TRANSLATE_NOOP("Cluster", "请注意：");
 constexpr const char* notice =
-    "在文本框中输入各对象的各个指标，行代表对象，列代表指标，输入时各数据以“，”分隔，每行均以回车结束！"
-    "用户亦可以在“word”中输入数据，贴到数据文本框中。";
+    QT_TRANSLATE_NOOP("Cluster",
+                      "在文本框中输入各对象的各个指标，行代表对象，列代表指标，输入时各数据以“，”分隔，每行均以回车结束！"
+                      "用户亦可以在“word”中输入数据，贴到数据文本框中。");
 
-constexpr const char* kind_question_1 = "请输入对第";
-constexpr const char* kind_question_2 = "个指标，第";
-constexpr const char* kind_question_3 = "个灰类的要求：1，代表上限测度；2，代表适中测度；3，代表下限测度；4，代表典型测度";
+constexpr const char* kind_question_1 = QT_TRANSLATE_NOOP("Cluster", "请输入对第");
+constexpr const char* kind_question_2 = QT_TRANSLATE_NOOP("Cluster", "个指标，第");
+constexpr const char* kind_question_3 = QT_TRANSLATE_NOOP("Cluster", "个灰类的要求：1，代表上限测度；2，代表适中测度；3，代表下限测度；4，代表典型测度");
 constexpr const char* kind_forms[] = {
-    "上限测度白化权函数：（A，B，B，B）",
-    "适中测度白化权函数：（A，B，B，D）",
-    "下限测度白化权函数：（C，C，C，D）",
-    "典型白化权函数：（A，B，C，D）",
+    QT_TRANSLATE_NOOP("Cluster", "上限测度白化权函数：（A，B，B，B）"),
+    QT_TRANSLATE_NOOP("Cluster", "适中测度白化权函数：（A，B，B，D）"),
+    QT_TRANSLATE_NOOP("Cluster", "下限测度白化权函数：（C，C，C，D）"),
+    QT_TRANSLATE_NOOP("Cluster", "典型白化权函数：（A，B，C，D）"),
 };
-constexpr const char* four_values_question = "请输入四个数据，数据用逗号隔开";
+constexpr const char* four_values_question = QT_TRANSLATE_NOOP("Cluster", "请输入四个数据，数据用逗号隔开");
 
-constexpr const char* weight_question_1 = "请输入第";
-constexpr const char* weight_question_2 = "个指标的权重为：";
+constexpr const char* weight_question_1 = QT_TRANSLATE_NOOP("Cluster", "请输入第");
+constexpr const char* weight_question_2 = QT_TRANSLATE_NOOP("Cluster", "个指标的权重为：");
 
-constexpr const char* division_question_1 = "请输入对第";
-constexpr const char* division_question_2 = "个对象，第";
-constexpr const char* division_question_3 = "个指标的灰类要求 ";
-constexpr const char* division_question_4 = "请输入";
-constexpr const char* division_question_5 = "个数，以用于划分灰类,这些数应将指标的取值范围分为";
-constexpr const char* division_question_6 = "个区间,输入时，应用“，”将数隔开";
-constexpr const char* left_extension_question = "请输入指标数域的左延拓值";
-constexpr const char* right_extension_question = "请输入指标数域的右延拓值";
+constexpr const char* division_question_1 = QT_TRANSLATE_NOOP("ClusterDivision", "请输入对第");
+constexpr const char* division_question_2 = QT_TRANSLATE_NOOP("ClusterDivision", "个对象，第");
+constexpr const char* division_question_3 = QT_TRANSLATE_NOOP("ClusterDivision", "个指标的灰类要求 ");
+constexpr const char* division_question_4 = QT_TRANSLATE_NOOP("ClusterDivision", "请输入");
+constexpr const char* division_question_5 = QT_TRANSLATE_NOOP("ClusterDivision", "个数，以用于划分灰类,这些数应将指标的取值范围分为");
+constexpr const char* division_question_6 = QT_TRANSLATE_NOOP("ClusterDivision", "个区间,输入时，应用“，”将数隔开");
+constexpr const char* left_extension_question = QT_TRANSLATE_NOOP("Cluster", "请输入指标数域的左延拓值");
+constexpr const char* right_extension_question = QT_TRANSLATE_NOOP("Cluster", "请输入指标数域的右延拓值");
 }  // namespace text
 
 // An answer's values, read field by field like one line of the row reader.
@@ -63,22 +65,22 @@ void refuse_counts(ClusterCounts& counts, Dialogs& dialogs, const std::string& m
 }  // namespace
 
 void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs) {
-    counts.objects = val_number(dialogs.ask_text(text::objects_question));
+    counts.objects = val_number(dialogs.ask_text(translated("Cluster", text::objects_question)));
     if (counts.objects <= 0) return;
     if (const CountProblem problem = count_problem(counts.objects); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));
     }
-    counts.indicators = val_number(dialogs.ask_text(text::indicators_question));
+    counts.indicators = val_number(dialogs.ask_text(translated("Cluster", text::indicators_question)));
     if (counts.indicators <= 0) return;
     if (const CountProblem problem = count_problem(counts.indicators); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));
     }
-    counts.classes = val_number(dialogs.ask_text(text::classes_question));
+    counts.classes = val_number(dialogs.ask_text(translated("Cluster", text::classes_question)));
     if (const CountProblem problem = count_problem(counts.classes); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));
     }
-    if (counts_too_large(counts)) return refuse_counts(counts, dialogs, tables_too_large_text);
-    dialogs.show_message(text::notice, std::string(text::notice_title));
+    if (counts_too_large(counts)) return refuse_counts(counts, dialogs, translated("Cluster", tables_too_large_text));
+    dialogs.show_message(translated("Cluster", text::notice), translated("Cluster", text::notice_title));
 }
 
 std::optional<WhitenizationTable> ask_whitenization_functions(std::size_t m, std::size_t s, Dialogs& dialogs) {
@@ -86,19 +88,19 @@ std::optional<WhitenizationTable> ask_whitenization_functions(std::size_t m, std
     std::string prompt;
     for (std::size_t j = 1; j <= m; ++j) {
         for (std::size_t k = 1; k <= s; ++k) {
-            prompt = text::kind_question_1;
+            prompt = translated("Cluster", text::kind_question_1);
             append_signed_number_text(prompt, static_cast<double>(j));
-            prompt += text::kind_question_2;
+            prompt += translated("Cluster", text::kind_question_2);
             append_signed_number_text(prompt, static_cast<double>(k));
-            prompt += text::kind_question_3;
+            prompt += translated("Cluster", text::kind_question_3);
             const double q = val_number(dialogs.ask_text(prompt));
 
             prompt.clear();
             if (q == 1 || q == 2 || q == 3 || q == 4) {
-                prompt = text::kind_forms[static_cast<std::size_t>(q) - 1];
+                prompt = translated("Cluster", text::kind_forms[static_cast<std::size_t>(q) - 1]);
                 prompt += '\r';
             }
-            prompt += text::four_values_question;
+            prompt += translated("Cluster", text::four_values_question);
             const std::string answer = dialogs.ask_text(prompt);
             if (answer.empty()) return std::nullopt;
             table.set_function(j, k, q, answer_values<4>(answer));
@@ -111,9 +113,9 @@ Series ask_indicator_weights(std::size_t m, Dialogs& dialogs) {
     Series weights = empty_series(m);
     std::string prompt;
     for (std::size_t j = 1; j <= m; ++j) {
-        prompt = text::weight_question_1;
+        prompt = translated("Cluster", text::weight_question_1);
         append_signed_number_text(prompt, static_cast<double>(j));
-        prompt += text::weight_question_2;
+        prompt += translated("Cluster", text::weight_question_2);
         weights[j] = val_number(dialogs.ask_text(prompt));
     }
     return weights;
@@ -125,21 +127,21 @@ std::optional<std::vector<TriangleRow>> ask_division_points(std::size_t n, std::
     std::string prompt;
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {
-            prompt = text::division_question_1;
+            prompt = translated("ClusterDivision", text::division_question_1);
             append_signed_number_text(prompt, static_cast<double>(i));
-            prompt += text::division_question_2;
+            prompt += translated("ClusterDivision", text::division_question_2);
             append_signed_number_text(prompt, static_cast<double>(j));
-            prompt += text::division_question_3;
-            prompt += text::division_question_4;
+            prompt += translated("ClusterDivision", text::division_question_3);
+            prompt += translated("ClusterDivision", text::division_question_4);
             append_signed_number_text(prompt, s + 1);
-            prompt += text::division_question_5;
+            prompt += translated("ClusterDivision", text::division_question_5);
             append_signed_number_text(prompt, s);
-            prompt += text::division_question_6;
+            prompt += translated("ClusterDivision", text::division_question_6);
             const std::string answer = dialogs.ask_text(prompt);
             if (answer.empty()) return std::nullopt;
             const auto division_points = answer_values<4>(answer);
-            const double left = val_number(dialogs.ask_text(text::left_extension_question));
-            const double right = val_number(dialogs.ask_text(text::right_extension_question));
+            const double left = val_number(dialogs.ask_text(translated("Cluster", text::left_extension_question)));
+            const double right = val_number(dialogs.ask_text(translated("Cluster", text::right_extension_question)));
             rows[j] = triangle_row(left, division_points, right);
         }
     }

@@ -7,6 +7,7 @@
 #include "cluster/whitenization.h"
 #include "shell/dialogs.h"
 #include "shell/series.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
@@ -29,6 +30,6 @@ Series ask_indicator_weights(std::size_t m, Dialogs& dialogs);
 std::optional<std::vector<TriangleRow>> ask_division_points(std::size_t n, std::size_t m, Dialogs& dialogs);
 
 // The refusal of counts whose tables would not fit in memory.
-inline constexpr const char* tables_too_large_text = "对象、指标和灰类个数太多，数据表过大，请重新输入！";
+inline constexpr const char* tables_too_large_text = QT_TRANSLATE_NOOP("Cluster", "对象、指标和灰类个数太多，数据表过大，请重新输入！");
 
 }  // namespace grey

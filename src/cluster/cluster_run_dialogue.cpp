@@ -2,6 +2,7 @@
 
 #include "cluster/cluster_input_dialogue.h"
 #include "shell/row_reader.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
 
@@ -9,8 +10,8 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* three_classes_only = "因模型较复杂，只能处理三个灰类的情形！！";
-constexpr const char* classes_question = "请输入灰类个数：";
+constexpr const char* three_classes_only = QT_TRANSLATE_NOOP("Cluster", "因模型较复杂，只能处理三个灰类的情形！！");
+constexpr const char* classes_question = QT_TRANSLATE_NOOP("Cluster", "请输入灰类个数：");
 }  // namespace text
 
 Matrix read_samples(const ClusterCounts& counts, std::string_view sample_text) {
@@ -60,10 +61,10 @@ std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::s
     if (counts.indicators <= 0) ask_cluster_counts(counts, dialogs);
     if (!counts_given(counts)) return std::nullopt;
     if (counts.classes != 3) {
-        dialogs.show_message(text::three_classes_only);
+        dialogs.show_message(translated("Cluster", text::three_classes_only));
         // Only a count the tables can be sized for is kept.
         ClusterCounts asked = counts;
-        asked.classes = val_number(dialogs.ask_text(text::classes_question));
+        asked.classes = val_number(dialogs.ask_text(translated("Cluster", text::classes_question)));
         if (count_problem(asked.classes) == CountProblem::none && !counts_too_large(asked)) counts = asked;
         if (counts.classes != 3) return std::nullopt;
     }

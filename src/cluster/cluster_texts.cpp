@@ -1,6 +1,7 @@
 #include "cluster/cluster_texts.h"
 
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 namespace {
@@ -8,9 +9,9 @@ namespace {
 namespace text {
 constexpr const char* gap = "    ";
 constexpr const char* line_end = "\r\n";
-constexpr const char* object_1 = "第";
-constexpr const char* object_2 = "个对象属于第";
-constexpr const char* object_3 = "灰类";
+constexpr const char* object_1 = QT_TRANSLATE_NOOP("ClusterResults", "第");
+constexpr const char* object_2 = QT_TRANSLATE_NOOP("ClusterResults", "个对象属于第");
+constexpr const char* object_3 = QT_TRANSLATE_NOOP("ClusterResults", "灰类");
 }  // namespace text
 
 }  // namespace
@@ -34,12 +35,15 @@ std::string conclusion_text(const ClassDecision& classes) {
     const std::size_t n = classes.class_of.size() - 1;
     std::string out;
     out.reserve(n * 48);
+    const std::string object_1 = translated("ClusterResults", text::object_1);
+    const std::string object_2 = translated("ClusterResults", text::object_2);
+    const std::string object_3 = translated("ClusterResults", text::object_3);
     for (std::size_t i = 1; i <= n; ++i) {
-        out += text::object_1;
+        out += object_1;
         append_signed_number_text(out, static_cast<double>(i));
-        out += text::object_2;
+        out += object_2;
         append_signed_number_text(out, static_cast<double>(classes.class_of[i]));
-        out += text::object_3;
+        out += object_3;
         out += text::line_end;
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 #include "generation/generation_operators.h"
 #include "shell/dialogs.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
@@ -9,6 +10,7 @@ namespace grey {
 MeanGenerationParameters mean_generation_dialogue(Dialogs& dialogs);
 
 // The second question, which is also the message that refuses a direction other than 0 or 1.
-inline constexpr const char* mean_direction_question = "请输入0 或1，0 会使生成的序列强化，1会使生成的序列弱化";
+inline constexpr const char* mean_direction_question =
+    QT_TRANSLATE_NOOP("MeanGeneration", "请输入0 或1，0 会使生成的序列强化，1会使生成的序列弱化");
 
 }  // namespace grey

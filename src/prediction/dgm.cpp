@@ -5,6 +5,7 @@
 #include "prediction/least_squares.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 
@@ -52,7 +53,7 @@ DgmResponseConstants dgm_response_constants(double a, double b, double x_first) 
 
 std::string dgm_response_text(double a, double b, double x_first) {
     const DgmResponseConstants c = dgm_response_constants(a, b, x_first);
-    std::string text = "时间响应函数x(k+1)=";
+    std::string text = translated("Prediction", "时间响应函数x(k+1)=");
     append_signed_number_text(text, c.C1);
     text += "exp(";
     append_signed_number_text(text, round6(-a));

@@ -5,6 +5,7 @@
 #include "prediction/least_squares.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 
@@ -76,7 +77,7 @@ std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n
 }
 
 std::string gm11_response_text(double a, double b, double x0_first) {
-    std::string text = "时间响应函数x(k+1)=";
+    std::string text = translated("Prediction", "时间响应函数x(k+1)=");
     append_signed_number_text(text, round6(x0_first - b / a));
     text += "exp(";
     append_signed_number_text(text, round6(-a));

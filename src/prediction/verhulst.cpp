@@ -5,6 +5,7 @@
 #include "prediction/least_squares.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 
@@ -45,7 +46,7 @@ std::string verhulst_response_text(double a, double b, double x_first, VerhulstR
         break;
     case VerhulstResponseKind::six: A = display_round(A, 7); break;
     }
-    std::string text = "时间响应函数x1(k+1)=";
+    std::string text = translated("Prediction", "时间响应函数x1(k+1)=");
     text += "1/(";
     append_signed_number_text(text, Q);
     if (D > 0) {

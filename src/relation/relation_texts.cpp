@@ -2,6 +2,7 @@
 
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 
 namespace grey {
 namespace {
@@ -23,7 +24,7 @@ void append_grey_relation_lines(std::string& text, const GreyRelation& relation)
         }
         text += "\r\n";
     }
-    text += relation_text::grey_degrees_heading;
+    text += translated("RelationResults", relation_text::grey_degrees_heading);
     for (std::size_t i = 2; i <= n; ++i) {
         append_signed_number_text(text, round6(relation.gamma[i]));
         text += "\r\n";

@@ -3,17 +3,19 @@
 
 #include "relation/grey_relation.h"
 #include "shell/series.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
-// The result texts of the degrees of a matrix, every line ending in CR LF.
+// The result texts of the degrees of a matrix, every line ending in CR LF; shown through
+// translated("RelationResults", ...).
 namespace relation_text {
-inline constexpr const char* all_degrees_one = "关联度均为1";
-inline constexpr const char* coefficients_heading = "关联系数为：\r\n";
-inline constexpr const char* grey_degrees_heading = "灰色关联度：\r\n";
-inline constexpr const char* absolute_heading = "灰色绝对关联度：\r\n";
-inline constexpr const char* relative_heading = "灰色相对关联度：\r\n";
-inline constexpr const char* synthetic_heading = "综合关联度\r\n";
+inline constexpr const char* all_degrees_one = QT_TRANSLATE_NOOP("RelationResults", "关联度均为1");
+inline constexpr const char* coefficients_heading = QT_TRANSLATE_NOOP("RelationResults", "关联系数为：\r\n");
+inline constexpr const char* grey_degrees_heading = QT_TRANSLATE_NOOP("RelationResults", "灰色关联度：\r\n");
+inline constexpr const char* absolute_heading = QT_TRANSLATE_NOOP("RelationResults", "灰色绝对关联度：\r\n");
+inline constexpr const char* relative_heading = QT_TRANSLATE_NOOP("RelationResults", "灰色相对关联度：\r\n");
+inline constexpr const char* synthetic_heading = QT_TRANSLATE_NOOP("RelationResults", "综合关联度\r\n");
 }  // namespace relation_text
 
 // One line per row i = 2..n: the signed texts of xi(i, 1..m) rounded to 6 decimals,

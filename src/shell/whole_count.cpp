@@ -1,4 +1,5 @@
 #include "shell/whole_count.h"
+#include "shell/translated.h"
 
 #include <cmath>
 
@@ -16,9 +17,9 @@ CountProblem count_problem(double count) {
 
 std::string count_problem_message(CountProblem problem) {
     switch (problem) {
-    case CountProblem::negative: return "个数不能是负数，请重新输入！";
-    case CountProblem::fractional: return "个数必须是整数，请重新输入！";
-    case CountProblem::too_large: return "个数太大（最多10000000个），请重新输入！";
+    case CountProblem::negative: return translated("Counts", "个数不能是负数，请重新输入！");
+    case CountProblem::fractional: return translated("Counts", "个数必须是整数，请重新输入！");
+    case CountProblem::too_large: return translated("Counts", "个数太大（最多10000000个），请重新输入！");
     case CountProblem::none: break;
     }
     return "";
@@ -39,8 +40,8 @@ CountProblem step_count_problem(double steps, double n) {
 std::string step_problem_message(CountProblem problem) {
     switch (problem) {
     case CountProblem::negative:
-    case CountProblem::fractional: return "预测步数必须是正整数，请重新输入！";
-    case CountProblem::too_large: return "预测步数太大（最多10000000步），请重新输入！";
+    case CountProblem::fractional: return translated("Counts", "预测步数必须是正整数，请重新输入！");
+    case CountProblem::too_large: return translated("Counts", "预测步数太大（最多10000000步），请重新输入！");
     case CountProblem::none: break;
     }
     return "";

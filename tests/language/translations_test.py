@@ -3,7 +3,7 @@
 
 Reads the source texts of SOURCES into a copy of TS with lupdate, so that a text added
 without running lupdate counts too, then checks each English text against its source:
-the same %1..%9 and the same line ends and outer blanks. With --complete, lrelease must
+the same %1..%9 and the same line ends at its start and end. With --complete, lrelease must
 also report that every source text has a finished translation."""
 import re
 import shutil
@@ -11,6 +11,19 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+
+def full_text(element):
+    """The text of a source or translation, with the control characters lupdate writes as <byte value="xd"/>."""
+    if element is None:
+        return ''
+    text = element.text or ''
+    for child in element:
+        if child.tag == 'byte':
+            text += chr(int(child.get('value').lstrip('x'), 16))
+        text += child.tail or ''
+    return text
+
 
 arguments = sys.argv[1:]
 options = arguments[arguments.index('--') + 1:] if '--' in arguments else []
@@ -28,18 +41,19 @@ with tempfile.TemporaryDirectory() as scratch:
     for context in ET.parse(copy).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
-            source = message.findtext('source') or ''
+            source = full_text(message.find('source'))
             translation = message.find('translation')
-            text = translation.text or ''
+            text = full_text(translation)
             where = f'{name}: {source!r}'
             if translation.get('type') == 'unfinished' or not text:
                 unfinished.append(where)
                 continue
             if sorted(re.findall(r'%[1-9]', source)) != sorted(re.findall(r'%[1-9]', text)):
                 failures.append(f'{where} -> {text!r}: not the same %1..%9')
-            for end, test in (('leading', lambda s: re.match(r'\s*', s).group()),
-                              ('trailing', lambda s: re.search(r'\s*$', s).group())):
-                if test(source).replace(' ', '').replace('\u3000', '') != test(text).replace(' ', ''):
+            # Blanks may differ (pieces joined to numbers need them in English); line ends not.
+            for end, test in (('leading', lambda s: re.match(r'[\r\n \u3000]*', s).group()),
+                              ('trailing', lambda s: re.search(r'[\r\n \u3000]*$', s).group())):
+                if re.sub('[ \u3000]', '', test(source)) != re.sub('[ \u3000]', '', test(text)):
                     failures.append(f'{where} -> {text!r}: not the same {end} line ends')
     if complete:
         released = subprocess.run([lrelease, copy, '-qm', scratch + '/greylab_en.qm'], capture_output=True, text=True)

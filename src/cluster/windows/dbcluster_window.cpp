@@ -6,6 +6,7 @@
 
 #include "cluster/cluster_input_dialogue.h"
 #include "cluster/cluster_texts.h"
+#include "shell/translated.h"
 
 namespace grey {
 namespace {
@@ -103,9 +104,9 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
     try {
         result = method();
     } catch (const std::bad_alloc&) {
-        return dialogs().show_message(tables_too_large_text);
+        return dialogs().show_message(translated("Cluster", tables_too_large_text));
     } catch (const std::length_error&) {
-        return dialogs().show_message(tables_too_large_text);
+        return dialogs().show_message(translated("Cluster", tables_too_large_text));
     }
     if (!result) return;
     // Sums beyond the range of a double would show no number: refuse them, keep the old texts.

@@ -7,6 +7,7 @@
 #include "generation/mean_generation_dialogue.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
 
 namespace grey {
@@ -64,7 +65,7 @@ void FixedBufferWindow::generate(GenerationOperator op) {
     if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());
 
     const GeneratedSeries run = generate_series(op, x, n, mean);
-    if (run.direction_refused) dialogs().show_message(mean_direction_question);
+    if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
     if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
     for (std::size_t i = 1; i <= n; ++i) outputs_[i - 1]->set_box_text(number_text(round6(run.y[i])));
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, x, 1, n),

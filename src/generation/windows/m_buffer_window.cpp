@@ -7,6 +7,7 @@
 #include "generation/generated_lines.h"
 #include "generation/generated_series.h"
 #include "generation/mean_generation_dialogue.h"
+#include "shell/translated.h"
 #include "shell/whole_count.h"
 #include "shell/windows/work_progress.h"
 
@@ -85,7 +86,7 @@ void MBufferWindow::generate(GenerationOperator op) {
             },
             qt(generation_text::working));
         if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
-        if (run.direction_refused) dialogs().show_message(mean_direction_question);
+        if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
         if (!in_range) return dialogs().show_message(generation_text::beyond_range);
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(count_problem_message(CountProblem::too_large));
