@@ -548,4 +548,161 @@ greylab contributors</translation>
 </translation>
     </message>
 </context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>图形</source>
+        <translation>Chart</translation>
+    </message>
+</context>
+<context>
+    <name>grey::Notice</name>
+    <message>
+        <source>第%1行</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>第%1个数据</source>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>%1“%2”按%3读取</source>
+        <translation>%1 &quot;%2&quot; read as %3</translation>
+    </message>
+    <message>
+        <source>%1为空，按0读取</source>
+        <translation>%1 is empty, read as 0</translation>
+    </message>
+    <message>
+        <source>第%1个数据缺失，按%2读取</source>
+        <translation>Value %1 is missing, read as %2</translation>
+    </message>
+    <message>
+        <source>第%1行缺失，按0读取</source>
+        <translation>Line %1 is missing, read as 0</translation>
+    </message>
+</context>
+<context>
+    <name>grey::ToolRow</name>
+    <message>
+        <source>打开数据…</source>
+        <translation>Open Data…</translation>
+    </message>
+    <message>
+        <source>导出结果…</source>
+        <translation>Export Results…</translation>
+    </message>
+    <message>
+        <source>复制结果表格</source>
+        <translation>Copy Results Table</translation>
+    </message>
+    <message>
+        <source>报告…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>打开数据</source>
+        <translation>Open Data</translation>
+    </message>
+    <message>
+        <source>数据文件 (*.csv *.tsv *.txt *.xlsx);;CSV 文件 (*.csv);;文本文件 (*.tsv *.txt);;Excel 工作簿 (*.xlsx)</source>
+        <translation>Data files (*.csv *.tsv *.txt *.xlsx);;CSV files (*.csv);;Text files (*.tsv *.txt);;Excel workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>导出结果</source>
+        <translation>Export Results</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv);;Excel 工作簿 (*.xlsx)</source>
+        <translation>CSV files (*.csv);;Excel workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>保存为HTML…</source>
+        <translation>Save as HTML…</translation>
+    </message>
+    <message>
+        <source>保存为PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>HTML 网页 (*.html)</source>
+        <translation>HTML pages (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>正在读取数据…</source>
+        <translation>Reading the data…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请选择工作表：</source>
+        <translation>Choose a worksheet:</translation>
+    </message>
+    <message>
+        <source>请选择数据列：</source>
+        <translation>Choose a data column:</translation>
+    </message>
+    <message>
+        <source>第%1列</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>不能打开这种文件：请选择 .csv、.tsv、.txt 或 .xlsx 文件。</source>
+        <translation>Cannot open this kind of file: choose a .csv, .tsv, .txt or .xlsx file.</translation>
+    </message>
+    <message>
+        <source>不能读取文件“%1”：文件不存在或没有读取权限。</source>
+        <translation>Cannot read the file &quot;%1&quot;: it does not exist or may not be read.</translation>
+    </message>
+    <message>
+        <source>文件“%1”是空的。</source>
+        <translation>The file &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是文本数据文件。</source>
+        <translation>The file &quot;%1&quot; is not a text data file.</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是可读的Excel工作簿。</source>
+        <translation>The file &quot;%1&quot; is not a readable Excel workbook.</translation>
+    </message>
+    <message>
+        <source>文件“%1”中没有数据。</source>
+        <translation>The file &quot;%1&quot; holds no data.</translation>
+    </message>
+    <message>
+        <source>文件中的数据太少：本窗口至少需要%1个数据，文件中只有%2个。</source>
+        <translation>Too few data in the file: this window needs at least %1 values, the file has only %2.</translation>
+    </message>
+    <message>
+        <source>文件中的数据太少：本窗口至少需要%1行数据，文件中只有%2行。</source>
+        <translation>Too few data in the file: this window needs at least %1 rows, the file has only %2.</translation>
+    </message>
+    <message>
+        <source>还没有结果：请先计算。</source>
+        <translation>There are no results yet: compute first.</translation>
+    </message>
+    <message>
+        <source>不能保存为这种文件：请选择 .csv、.xlsx、.html 或 .pdf 文件。</source>
+        <translation>Cannot save as this kind of file: choose a .csv, .xlsx, .html or .pdf file.</translation>
+    </message>
+    <message>
+        <source>不能写入文件“%1”：没有写入权限或磁盘已满，原有文件没有改动。</source>
+        <translation>Cannot write the file &quot;%1&quot;: there is no permission to write or the disk is full. The existing file is unchanged.</translation>
+    </message>
+</context>
 </TS>
