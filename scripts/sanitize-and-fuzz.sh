@@ -19,7 +19,7 @@ start=$(date +%s)
 mkdir -p build-asan build-fuzz/crashes
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGREYLAB_SANITIZE=ON > build-asan/configure.log ||
   { cat build-asan/configure.log; exit 1; }
-ninja -C build-asan greylab_tests grey-scenario greylab_chart_tests greylab_widget_tests
+ninja -C build-asan greylab_tests greylab_io_tests grey-scenario greylab_chart_tests greylab_widget_tests
 # The real-program checks under Xvfb run in the plain build; here, the case tables and scenarios.
 (cd build-asan && ctest --output-on-failure -j "$jobs" -E '^real_program$')
 echo "sanitizer suite: $(( $(date +%s) - start )) s"
