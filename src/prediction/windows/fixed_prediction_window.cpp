@@ -11,7 +11,9 @@
 #include "prediction/windows/checks_box.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/reading_notice.h"
 #include "shell/val_number.h"
+#include "shell/windows/notice_text.h"
 
 namespace grey {
 namespace {
@@ -132,6 +134,7 @@ void FixedPredictionWindow::create_controls(QWidget* form) {
     if (config_.fixed_border) layout->setSizeConstraint(QLayout::SetFixedSize);
     else form->resize(1160, 600);
 
+    data_boxes_.front()->set_spreadsheet_paste([this](const std::vector<std::string>& values) { spread_pasted(values); });
     on_click(Command1, [this] { compute(); });
     on_click(Command2, [this] { metabolism(); });
     for (std::size_t k = 0; k + 1 < N; ++k) enter_moves_focus(data_boxes_[k], data_boxes_[k + 1]);
@@ -146,6 +149,8 @@ void FixedPredictionWindow::load() {
 }
 
 void FixedPredictionWindow::clear_outputs() {
+    shown_.reset();
+    show_notice("");
     a_box_->set_box_text("");
     b_box_->set_box_text("");
     ratio_box_->set_box_text("");
@@ -168,7 +173,12 @@ void FixedPredictionWindow::compute() {
     const std::size_t N = config_.N;
     const FixedPredictionModel& model = config_.model;
     Series x = empty_series(N);
-    for (std::size_t k = 1; k <= N; ++k) x[k] = val_number(data_boxes_[k - 1]->box_text());
+    std::vector<std::string> typed;
+    for (std::size_t k = 1; k <= N; ++k) {
+        typed.push_back(data_boxes_[k - 1]->box_text());
+        x[k] = val_number(typed.back());
+    }
+    show_notice(notice_text(values_reading_notice(typed), NoticeUnit::datum));
     if (!model.admissible(x, N)) return dialogs().show_message(text::admission);
 
     const auto estimate = model.estimate(x, N);
@@ -209,6 +219,28 @@ void FixedPredictionWindow::compute() {
     Chart->set_lines(prediction_lines(x, N, results->simulated, 2, N + forecast_boxes_.size()));
     const bool gm11 = model.level_ratio_checks;
     show_checks(Checks, model_checks({x, simulated, residual, N, mean}, gm11, gm11 ? std::optional(a) : std::nullopt));
+    Series relative_error = empty_series(N);
+    for (std::size_t k = 2; k <= N; ++k) relative_error[k] = round6(results->relative_error[k]);
+    Series forecasts = empty_series(N + forecast_boxes_.size());
+    for (std::size_t k = N + 1; k < forecasts.size(); ++k) forecasts[k] = round6(results->simulated[k]);
+    shown_ = PredictionShown{x, simulated, residual, relative_error, N,
+                             {{"a", round6(a)}, {"b", round6(b)}, {"b/a", round6(ratio)}}, mean, results->response_text,
+                             forecasts, N + 1, N + forecast_boxes_.size()};
+}
+
+void FixedPredictionWindow::spread_pasted(const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size() && i < data_boxes_.size(); ++i) data_boxes_[i]->set_box_text(values[i]);
+}
+
+DataBoxes FixedPredictionWindow::data_boxes() {
+    DataBoxes boxes{DataBoxes::Fill::values, {}, config_.N};
+    for (TextBox* box : data_boxes_) boxes.boxes.push_back(box);
+    return boxes;
+}
+
+std::vector<Table> FixedPredictionWindow::result_tables() {
+    if (!shown_) return {};
+    return prediction_tables(*shown_, form());
 }
 
 void FixedPredictionWindow::metabolism() {

@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "prediction/windows/prediction_tables.h"
 #include "shell/series.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
@@ -91,13 +93,18 @@ struct FixedPredictionConfig {
     FixedPredictionModel model;
 };
 
-class FixedPredictionWindow : public ModelWindow {
+class FixedPredictionWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     FixedPredictionWindow(WindowContext& context, FixedPredictionConfig config);
 
     void compute();
     void metabolism();
+
+    // A data file's N values fill the data boxes in order.
+    DataBoxes data_boxes() override;
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
 protected:
     void create_controls(QWidget* form) override;
@@ -107,7 +114,10 @@ private:
     void write_parameters(double a, double b);
     void clear_outputs();
 
+    void spread_pasted(const std::vector<std::string>& values);
+
     FixedPredictionConfig config_;
+    std::optional<PredictionShown> shown_;  // what the labels and boxes show, for the exports
 
     // Controls of the open form, by role; their names come from the config.
     std::vector<TextBox*> data_boxes_;

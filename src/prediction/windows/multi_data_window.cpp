@@ -1,6 +1,5 @@
 #include "prediction/windows/multi_data_window.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include "shell/reading_notice.h"
 #include "shell/whole_count.h"
 #include "shell/windows/notice_text.h"
-#include "shell/windows/result_cells.h"
 
 namespace grey {
 namespace {
@@ -29,24 +27,6 @@ constexpr const char* series_frame = "原始序列：";
 constexpr const char* parameters_frame = "a、b";
 constexpr const char* fit_frame = "模拟值、残差和相对误差";
 }  // namespace text
-
-// The headers of the exported tables.
-namespace table {
-constexpr const char* k = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "k");
-constexpr const char* datum = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "原始数据");
-constexpr const char* simulated = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "模拟值");
-constexpr const char* residual = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "残差");
-constexpr const char* relative_error = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "相对误差(%)");
-constexpr const char* parameters = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "参数");
-constexpr const char* value = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "值");
-constexpr const char* mean_error = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "平均相对误差(%)");
-constexpr const char* response = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "时间响应函数");
-constexpr const char* forecasts = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测");
-constexpr const char* step = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测步");
-constexpr const char* forecast = QT_TRANSLATE_NOOP("grey::MultiDataWindow", "预测值");
-}  // namespace table
-
-std::string header(const char* source) { return utf8(QCoreApplication::translate("grey::MultiDataWindow", source)); }
 
 struct MultiDataFrames {
     QGroupBox* series;
@@ -194,8 +174,8 @@ void MultiDataWindow::show_fit(const Series& simulated, const Series& residual, 
     } catch (const std::bad_alloc&) {
         checks_box_->set_box_text("");  // the fit stands; its checks found no memory
     }
-    shown_ = Shown{series_.x, simulated, residual, relative_error, n, round6(parameters_shown_.a), round6(parameters_shown_.b),
-                   shown_mean, {}, 0, 0};
+    shown_ = PredictionShown{series_.x, simulated, residual, relative_error, n,
+                             {{"a", round6(parameters_shown_.a)}, {"b", round6(parameters_shown_.b)}}, shown_mean, {}, {}, 0, 0};
 }
 
 void MultiDataWindow::forecast() {
@@ -270,33 +250,9 @@ void MultiDataWindow::data_imported(const ImportedSize& size) {
 
 std::vector<Table> MultiDataWindow::result_tables() {
     if (!shown_) return {};
-    const Shown& s = *shown_;
-    Table fit{utf8(qt(text::fit_frame)), {header(table::k), header(table::datum), header(table::simulated), header(table::residual),
-                                          header(table::relative_error)}, {}};
-    fit.rows.reserve(s.n);
-    for (std::size_t k = 1; k <= s.n; ++k) {
-        if (k == 1) {
-            fit.rows.push_back({number_cell("1"), plain_number_cell(s.x[1]), text_cell(""), text_cell(""), text_cell("")});
-            continue;
-        }
-        fit.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.x[k]), plain_number_cell(s.simulated[k]),
-                            plain_number_cell(s.residual[k]), plain_number_cell(s.relative_error[k])});
-    }
-    Table parameters{header(table::parameters), {header(table::parameters), header(table::value)}, {}};
-    parameters.rows.push_back({text_cell("a"), plain_number_cell(s.a)});
-    parameters.rows.push_back({text_cell("b"), plain_number_cell(s.b)});
-    parameters.rows.push_back({text_cell(header(table::mean_error)), plain_number_cell(s.mean_relative_error)});
-    parameters.rows.push_back({text_cell(header(table::response)), text_cell(caption_of(response_label_))});
-    std::vector<Table> tables{std::move(fit), std::move(parameters)};
-    if (s.last_forecast >= s.first_forecast && s.first_forecast > 0) {
-        Table forecasts{header(table::forecasts), {header(table::step), header(table::forecast)}, {}};
-        for (std::size_t k = s.first_forecast; k <= s.last_forecast; ++k) {
-            forecasts.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.forecasts[k])});
-        }
-        tables.push_back(std::move(forecasts));
-    }
-    if (auto checks = checks_table(form())) tables.push_back(std::move(*checks));
-    return tables;
+    PredictionShown shown = *shown_;
+    shown.response = caption_of(response_label_);  // some models write it after the fit
+    return prediction_tables(shown, form());
 }
 
 }  // namespace grey

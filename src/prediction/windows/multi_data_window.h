@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "prediction/windows/prediction_tables.h"
 #include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
@@ -115,14 +116,7 @@ protected:
     std::optional<Parameters> parameters_;  // of the model shown; forecasts continue it
     double first_forecast_ = 0;             // empty (0) until one is made
     // What the fit and forecast boxes show, kept for the exports while it is shown.
-    struct Shown {
-        Series x, simulated, residual, relative_error;
-        std::size_t n = 0;
-        double a = 0, b = 0, mean_relative_error = 0;
-        Series forecasts;
-        std::size_t first_forecast = 0, last_forecast = 0;  // k of the forecast rows shown
-    };
-    std::optional<Shown> shown_;
+    std::optional<PredictionShown> shown_;
     Parameters parameters_shown_{0, 0};  // those in Text1 and Text2
 
     // Controls of the open form.

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "io/table.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// What a prediction window shows of its model, kept for its exports.
+struct PredictionShown {
+    Series x, simulated, residual, relative_error;  // k = 1..n; the fit from k = 2
+    std::size_t n = 0;
+    std::vector<std::pair<std::string, double>> parameters;  // a, b, ... as shown (rounded)
+    double mean_relative_error = 0;
+    std::string response;  // the time response text as shown
+    Series forecasts;
+    std::size_t first_forecast = 0, last_forecast = 0;  // k of the forecasts shown; none while 0
+};
+
+// The tables every prediction window exports: k with the datum, the simulated value, the
+// residual and the relative error (k = 1 has only its datum); the parameters with the
+// mean relative error and the response; the forecasts by k; the model checks of the form.
+std::vector<Table> prediction_tables(const PredictionShown& shown, const QWidget* form);
+
+}  // namespace grey
