@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "shell/windows/controls.h"
 #include "shell/windows/data_exchange.h"
@@ -17,6 +21,9 @@ namespace {
 
 namespace text {
 constexpr const char* main_window = QT_TRANSLATE_NOOP("grey::ModelWindow", "回到主窗口");
+constexpr const char* out_of_memory = "内存不足，本次操作没有完成，请减少数据个数后再试！";
+constexpr const char* failed_before = "本次操作没有完成（";
+constexpr const char* failed_after = "）。";
 }  // namespace text
 
 // The top-level widget that holds a window's controls.
@@ -168,7 +175,17 @@ void ModelWindow::form_closed() {
 
 void ModelWindow::run_handler(const std::function<void()>& handler) {
     WindowLifecycle::HandlerScope scope(context_.lifecycle, form_);
-    handler();
+    // The last resort: the handlers estimate what their results need before building them,
+    // so that no widget is left half-filled. Whatever still fails ends the operation only.
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        dialogs().show_message(text::out_of_memory);
+    } catch (const std::length_error&) {
+        dialogs().show_message(text::out_of_memory);
+    } catch (const std::exception& error) {
+        dialogs().show_message(text::failed_before + std::string(error.what()) + text::failed_after);
+    }
 }
 
 void ModelWindow::on_click(QAbstractButton* button, std::function<void()> handler) {
