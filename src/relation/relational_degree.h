@@ -41,6 +41,10 @@ DegreeResult absolute_degree(Sequence z0, Sequence z1, std::size_t m);
 // begins with 0.
 DegreeResult relative_degree(Sequence z0, Sequence z1, std::size_t m);
 
+// The ranges the prompts state: 0 < ρ ≤ 1 (at 0 a coefficient is 0/0) and 0 ≤ θ ≤ 1.
+inline bool distinguishing_coefficient_in_range(double rho) { return rho > 0 && rho <= 1; }
+inline bool synthetic_coefficient_in_range(double theta) { return theta >= 0 && theta <= 1; }
+
 // theta * epsilon + (1 - theta) * r.
 inline double synthetic_degree(double epsilon, double r, double theta) { return theta * epsilon + (1 - theta) * r; }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "relation/relation_coefficient_dialogue.h"
 #include "shell/number_text.h"
 #include "shell/val_number.h"
 
@@ -150,7 +151,13 @@ void FixedRelationWindow::synthetic() {
         refuse(!r.ok() && r.refusal == RelationRefusal::zero_first_value ? r.refusal : RelationRefusal::out_of_range);
         return clear_option(Option4);
     }
-    const double theta = val_number(dialogs().ask_text(text::theta_question));
+    // A cancelled box gives 0, the relative degree alone; a typed value must be in 0..1.
+    const std::string answer = dialogs().ask_text(text::theta_question);
+    const double theta = val_number(answer);
+    if (!answer.empty() && !synthetic_coefficient_in_range(theta)) {
+        dialogs().show_message(theta_out_of_range);
+        return clear_option(Option4);
+    }
     show_degree(synthetic_degree(epsilon.value, r.value, theta), layout_.synthetic_prefix);
     clear_option(Option4);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "relation/grey_relation.h"
+#include "relation/relation_coefficient_dialogue.h"
 #include "relation/mn_relation_dialogue.h"
 #include "relation/relation_texts.h"
 #include "shell/val_number.h"
@@ -24,7 +25,6 @@ constexpr const char* notice =
 constexpr const char* rho_question = "请输入分辩系数，要求是（0～1）之间的小数：";
 constexpr const char* theta_question = "请输入综合关联度系数（0～1）：";
 constexpr const char* coefficient_default = "0.5";
-constexpr const char* bad_rho = "分辩系数必须大于0，请重新计算！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
 // The chart's bar set, after the degrees shown.
 constexpr const char* grey_chart = "灰色关联度";
@@ -106,7 +106,7 @@ void MnRelationWindow::guarded(const std::function<void()>& operation) {
 void MnRelationWindow::refuse(RelationRefusal refusal) {
     switch (refusal) {
     case RelationRefusal::zero_first_value: return;  // a row that begins with 0 stops silently
-    case RelationRefusal::bad_coefficient: return dialogs().show_message(text::bad_rho);
+    case RelationRefusal::bad_coefficient: return dialogs().show_message(rho_out_of_range);
     case RelationRefusal::out_of_range: return dialogs().show_message(text::out_of_range);
     case RelationRefusal::none: return;
     }
@@ -126,8 +126,10 @@ void MnRelationWindow::compute_grey_degrees() {
     }
     std::string result = relation_text::coefficients_heading;
     Text2->set_box_text(result);
-    const double rho = val_number(dialogs().ask_text(text::rho_question, text::coefficient_default));
-    const GreyRelation relation = grey_relational_degree(spread, rho);
+    const auto rho = ask_relation_coefficient(
+        {text::rho_question, text::coefficient_default, distinguishing_coefficient_in_range, rho_out_of_range}, dialogs());
+    if (!rho) return;
+    const GreyRelation relation = grey_relational_degree(spread, *rho);
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
     append_grey_relation_lines(result, relation);
     Text2->set_box_text(result);
@@ -172,8 +174,10 @@ void MnRelationWindow::compute_synthetic_degrees() {
     if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
     std::string result = relation_text::synthetic_heading;
     Text2->set_box_text(result);
-    const double theta = val_number(dialogs().ask_text(text::theta_question, text::coefficient_default));
-    const Series degrees = grey::synthetic_degrees(epsilon.degree, r.degree, theta);
+    const auto theta = ask_relation_coefficient(
+        {text::theta_question, text::coefficient_default, synthetic_coefficient_in_range, theta_out_of_range}, dialogs());
+    if (!theta) return;
+    const Series degrees = grey::synthetic_degrees(epsilon.degree, r.degree, *theta);
     append_degree_lines(result, degrees, false);
     Text2->set_box_text(result);
     draw_degrees(text::synthetic_chart, degrees);
