@@ -11,16 +11,46 @@ namespace grey {
 
 bool verhulst_admissible(const Series& x, std::size_t n) { return all_positive(x, n); }
 
-std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n) {
-    if (n < 2) return std::nullopt;
+namespace {
+
+// The n - 1 equations x(k+1) - x(k) = -a·z(k) + b·z(k)², 1-based.
+struct VerhulstEquations {
+    Series column1, column2, Y;
+};
+
+VerhulstEquations verhulst_equations(const Series& x, std::size_t n) {
     const std::size_t m = n - 1;
-    Series column1(m + 1, 0.0), column2(m + 1, 0.0), Y(m + 1, 0.0);
+    VerhulstEquations e{Series(m + 1, 0.0), Series(m + 1, 0.0), Series(m + 1, 0.0)};
     for (std::size_t k = 1; k <= m; ++k) {
         const double z = (x[k] + x[k + 1]) / 2;
-        column1[k] = -z;
-        column2[k] = z * z;  // the correctly rounded square, as pow(z, 2)
-        Y[k] = x[k + 1] - x[k];
+        e.column1[k] = -z;
+        e.column2[k] = z * z;  // the correctly rounded square, as pow(z, 2)
+        e.Y[k] = x[k + 1] - x[k];
     }
+    return e;
+}
+
+// Q as the response text of that kind shows it.
+double shown_ratio(double a, double b, VerhulstResponseKind kind) {
+    switch (kind) {
+    case VerhulstResponseKind::multi_data: return round6(b / a);
+    case VerhulstResponseKind::four_five: return display_round(b / a, 7);
+    case VerhulstResponseKind::six: return b / a;
+    }
+    return b / a;
+}
+
+}  // namespace
+
+bool verhulst_equations_in_range(const Series& x, std::size_t n) {
+    if (n < 2) return true;
+    const VerhulstEquations e = verhulst_equations(x, n);
+    return normal_equations_in_range(e.column1, e.column2, e.Y);
+}
+
+std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n) {
+    if (n < 2) return std::nullopt;
+    const auto [column1, column2, Y] = verhulst_equations(x, n);
     const auto theta = normal_equation_solve(column1, column2, Y);
     if (!theta || !std::isfinite(theta->theta1) || !std::isfinite(theta->theta2)) return std::nullopt;
     return VerhulstParameters{theta->theta1, theta->theta2};
@@ -31,21 +61,14 @@ VerhulstResponseConstants verhulst_response_constants(double a, double b, double
     return {Q0, round6(1 / x_first) - Q0};
 }
 
+bool verhulst_response_divides_by_zero(double a, double b, double x_first, VerhulstResponseKind kind) {
+    return shown_ratio(a, b, kind) == 0 && verhulst_response_constants(a, b, x_first).D == 0;
+}
+
 std::string verhulst_response_text(double a, double b, double x_first, VerhulstResponseKind kind) {
     const double D = verhulst_response_constants(a, b, x_first).D;
-    double Q = b / a;
-    double A = a;
-    switch (kind) {
-    case VerhulstResponseKind::multi_data:
-        Q = round6(Q);
-        A = round6(A);
-        break;
-    case VerhulstResponseKind::four_five:
-        Q = display_round(Q, 7);
-        A = display_round(A, 7);
-        break;
-    case VerhulstResponseKind::six: A = display_round(A, 7); break;
-    }
+    const double Q = shown_ratio(a, b, kind);
+    const double A = kind == VerhulstResponseKind::multi_data ? round6(a) : display_round(a, 7);
     std::string text = translated("Prediction", "时间响应函数x1(k+1)=");
     text += "1/(";
     append_signed_number_text(text, Q);

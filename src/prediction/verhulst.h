@@ -17,6 +17,9 @@ struct VerhulstParameters {
 // True when x(1..n) are all greater than 0, tested in increasing k.
 bool verhulst_admissible(const Series& x, std::size_t n);
 
+// True when the sums of the normal equations of x(1..n) neither overflow nor underflow.
+bool verhulst_equations_in_range(const Series& x, std::size_t n);
+
 // a and b by the normal equations with B(k,1) = -z(k), B(k,2) = z(k)², Y(k) = x(k+1) - x(k);
 // no value when the normal matrix is singular or the solution is not a finite number.
 std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n);
@@ -37,6 +40,10 @@ enum class VerhulstResponseKind {
 
 // "时间响应函数x1(k+1)=1/(Q±|D|exp(Ak))".
 std::string verhulst_response_text(double a, double b, double x_first, VerhulstResponseKind kind);
+
+// True when the response text of that kind would read 1/( 0- 0exp(...)): Q and D as shown
+// are both 0 (falling data from 1e12 to 1: b/a and 1/x(1) below the sixth decimal).
+bool verhulst_response_divides_by_zero(double a, double b, double x_first, VerhulstResponseKind kind);
 
 // v(k) = x(1)·a / (x(1)·b + exp((k-1)·a)·(a - x(1)·b)), rounded to 6 decimals.
 // Infinite at a pole of the curve; not a number where the exponential overflows into 0·∞.

@@ -14,7 +14,9 @@ class MDgmWindow final : public MultiDataWindow {
     void compute_model(std::size_t n) override;
     std::optional<Series> forecast_values(std::size_t n, std::size_t N) override {
         DgmFit fit = dgm_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N);
-        if (dgm_fit_finite(fit, n, N)) return std::move(fit.simulated);
+        // Only the forecasts are shown: the series read since the fit may hold a 0 that
+        // makes its residuals infinite.
+        if (dgm_forecast_finite(fit, n, N)) return std::move(fit.simulated);
         refuse(texts_.refusals.forecast_overflow);
         return std::nullopt;
     }
@@ -22,6 +24,7 @@ class MDgmWindow final : public MultiDataWindow {
 
 void MDgmWindow::compute_model(std::size_t n) {
     const Series& x = series_.x;
+    if (!dgm_equations_in_range(x, n)) return refuse(equations_out_of_range);
     const auto estimate = dgm_estimate(x, n);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) {
         return refuse(texts_.messages.singular);

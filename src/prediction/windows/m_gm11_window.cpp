@@ -29,6 +29,7 @@ private:
 
 void MGm11Window::compute_model(std::size_t n) {
     const Series& x = series_.x;
+    if (!gm11_equations_in_range(x, n)) return refuse(equations_out_of_range);
     const auto estimate = gm11_estimate_matrix(x, n);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refuse(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;

@@ -24,6 +24,7 @@ class MVerhulstWindow final : public MultiDataWindow {
 void MVerhulstWindow::compute_model(std::size_t n) {
     if (n < 3) return refuse(texts_.refusals.too_few);
     const Series& x = series_.x;
+    if (!verhulst_equations_in_range(x, n)) return refuse(equations_out_of_range);
     const auto estimate = verhulst_estimate(x, n);
     if (!estimate) return refuse(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
@@ -35,6 +36,9 @@ void MVerhulstWindow::compute_model(std::size_t n) {
     try {
         const VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
         if (!verhulst_fit_finite(a, b, x[1], fit)) return refuse(texts_.refusals.fit_overflow);
+        if (verhulst_response_divides_by_zero(a, b, x[1], VerhulstResponseKind::multi_data)) {
+            return refuse(texts_.refusals.response_unshown);
+        }
         // The rows come first: when memory runs out nothing of the model is shown.
         show_fit(fit.value, fit.residual, fit.relative_error, fit.mean_relative_error);
         parameters_ = Parameters{a, b};

@@ -4,6 +4,11 @@
 
 namespace grey {
 
+// Data so large or so small that the sums of the least-squares equations leave the range
+// of a double (1, 2, 3, 4, 5 scaled by 1e155): no estimate of a and b means anything.
+inline constexpr const char* equations_out_of_range =
+    "数据过大或过小，最小二乘法的正规方程超出了数值范围，不能建模！请将数据按同一比例缩放后再计算。";
+
 // The texts of m_gm11, m_dgm and m_verhulst, one entry a window.
 inline constexpr MultiDataTexts m_gm11_texts{
     {"m个数据GM", "Text4", MultiDataTexts::FitShown::text_box, m_gm11_series_rules, false},
@@ -21,6 +26,7 @@ inline constexpr MultiDataTexts m_verhulst_texts{
     {"m个数据verhulst", "Text3", MultiDataTexts::FitShown::list, m_verhulst_series_rules, true},
     {"平均相对误差及时间响应函数", "第1,2，3，4，5......步预测值"}, {{{1, "计 算"}, {2, "新陈代谢"}, {3, "数据预测"}, {4, "重置"}}},
     {"GM序列预测模型不能处理原始序列中含0的数据！", "不能应用GM建模！", "a=0,该模型不适宜用Verhulst模型！", "请首先建立数学模型！"},
-    {"应用Verhulst模型必须有3个以上的数据！", "计算结果超出数值范围，该序列不能建模预测！", "计算结果超出数值范围，该序列不能建模预测！"}};
+    {"应用Verhulst模型必须有3个以上的数据！", "计算结果超出数值范围，该序列不能建模预测！", "计算结果超出数值范围，该序列不能建模预测！",
+     "时间响应函数的系数在六位小数下都是0，无法给出该模型！请将数据按同一比例缩小后再计算。"}};
 
 }  // namespace grey

@@ -48,11 +48,12 @@ struct MultiDataTexts {
         const char* model_first;
     } messages;
     // Refusals of some models only: too few data for the model, a fit or a forecast
-    // beyond the range of a double.
+    // beyond the range of a double, a response whose shown constants are all 0.
     struct Refusals {
         const char* too_few = nullptr;
         const char* fit_overflow = nullptr;
         const char* forecast_overflow = nullptr;
+        const char* response_unshown = nullptr;  // a response text that would divide by 0
     } refusals;
 };
 
