@@ -20,7 +20,10 @@ FixedPredictionModel verhulst_model(VerhulstResponseKind kind) {
         .results = [kind](double a, double b, const Series& x,
                           std::size_t N) -> std::optional<FixedPredictionResults> {
             VerhulstFit fit = verhulst_fit(a, b, x, N, N + 5, VerhulstScheme::plain);
-            if (!verhulst_fit_finite(a, b, x[1], fit)) return std::nullopt;
+            // A response text that would read 1/( 0- 0exp(...)) shows no curve either.
+            if (!verhulst_fit_finite(a, b, x[1], fit) || verhulst_response_divides_by_zero(a, b, x[1], kind)) {
+                return std::nullopt;
+            }
             return FixedPredictionResults{verhulst_response_text(a, b, x[1], kind), std::move(fit.value),
                                           std::move(fit.residual), std::move(fit.relative_error),
                                           fit.mean_relative_error};
