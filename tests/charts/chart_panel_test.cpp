@@ -41,6 +41,27 @@ TEST_F(ChartPanelTest, MillionValuesAreReducedToTheWidthWithOverflowsNoted) {
     EXPECT_EQ(panel.legend(), (std::vector<std::string>{"原始序列（1个溢出值未画出）"}));
 }
 
+// What the toolkit warns about while the chart is drawn.
+std::vector<std::string>* toolkit_warnings = nullptr;
+void record_warning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && toolkit_warnings) toolkit_warnings->push_back(message.toStdString());
+}
+
+TEST_F(ChartPanelTest, AxesOfValuesNearZeroAndOfSubnormalSpansHaveARange) {
+    const std::vector<std::vector<double>> cases = {{5e-324, 5e-324}, {0, 5e-324}, {1e-310, -1e-310}, {0, 0}};
+    const std::vector<double> zeros{0, 0};
+    for (const auto& values : cases) {
+        std::vector<std::string> warnings;
+        toolkit_warnings = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(record_warning);
+        panel.set_lines({{chart_name::actual, LineKind::actual, 1, values}, {chart_name::generated, LineKind::generated, 1, zeros}});
+        panel.picture();
+        qInstallMessageHandler(previous);
+        toolkit_warnings = nullptr;
+        EXPECT_TRUE(warnings.empty()) << values[0] << ", " << values[1] << ": " << (warnings.empty() ? "" : warnings[0]);
+    }
+}
+
 TEST_F(ChartPanelTest, SetLineReplacesItsNamesakeAndKeepsTheOthers) {
     const std::vector<double> actual{1, 2, 3}, first{4, 5}, second{6};
     panel.set_lines({{chart_name::actual, LineKind::actual, 1, actual}});

@@ -49,8 +49,13 @@ const QColor marked_colour(Qt::red);
 
 // An axis range around [low, high] with a margin of a twentieth, within the range of a
 // double even for values near its ends.
+// The axis works out its ticks from its span: a span of subnormal size (5e-324 beside 0)
+// gives it no number to work with, so such ends are padded as equal ones.
+constexpr double smallest_span = 1e-300;
+
 std::pair<double, double> padded(double low, double high) {
-    const double pad = high > low ? high / 20 - low / 20 : std::max(1.0, std::fabs(low) / 10);
+    const double twentieth = high / 20 - low / 20;
+    const double pad = twentieth > smallest_span ? twentieth : std::max(1.0, std::fabs(low) / 10);
     const double largest = std::numeric_limits<double>::max();
     return {std::max(low - pad, -largest), std::min(high + pad, largest)};
 }
