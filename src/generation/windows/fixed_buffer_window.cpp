@@ -7,8 +7,10 @@
 #include "generation/mean_generation_dialogue.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/reading_notice.h"
 #include "shell/translated.h"
 #include "shell/val_number.h"
+#include "shell/windows/notice_text.h"
 
 namespace grey {
 
@@ -45,6 +47,9 @@ void FixedBufferWindow::create_controls(QWidget* form) {
     beside->addWidget(Chart, 1);
 
     for (std::size_t i = 0; i + 1 < inputs_.size(); ++i) enter_moves_focus(inputs_[i], inputs_[i + 1]);
+    inputs_.front()->set_spreadsheet_paste([this](const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size() && i < inputs_.size(); ++i) inputs_[i]->set_box_text(values[i]);
+    });
     for (std::size_t k = 0; k < options_.size(); ++k) {
         const GenerationOperator op = generation_text::operator_options[k].op;
         on_click(options_[k], [this, op] { generate(op); });
@@ -52,6 +57,7 @@ void FixedBufferWindow::create_controls(QWidget* form) {
 }
 
 void FixedBufferWindow::load() {
+    shown_.reset();
     for (TextBox* box : inputs_) box->set_box_text("");
     for (TextBox* box : outputs_) box->set_box_text("");
 }
@@ -59,7 +65,12 @@ void FixedBufferWindow::load() {
 void FixedBufferWindow::generate(GenerationOperator op) {
     const std::size_t n = layout_.size;
     Series x = empty_series(n);
-    for (std::size_t i = 1; i <= n; ++i) x[i] = val_number(inputs_[i - 1]->box_text());
+    std::vector<std::string> typed;
+    for (std::size_t i = 1; i <= n; ++i) {
+        typed.push_back(inputs_[i - 1]->box_text());
+        x[i] = val_number(typed.back());
+    }
+    show_notice(notice_text(values_reading_notice(typed), NoticeUnit::datum));
 
     MeanGenerationParameters mean;
     if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());
@@ -67,9 +78,25 @@ void FixedBufferWindow::generate(GenerationOperator op) {
     const GeneratedSeries run = generate_series(op, x, n, mean);
     if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
     if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
-    for (std::size_t i = 1; i <= n; ++i) outputs_[i - 1]->set_box_text(number_text(round6(run.y[i])));
+    Series shown_y = empty_series(n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        shown_y[i] = round6(run.y[i]);
+        outputs_[i - 1]->set_box_text(number_text(shown_y[i]));
+    }
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, x, 1, n),
                       chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
+    shown_ = GenerationShown{x, shown_y, n, op};
+}
+
+DataBoxes FixedBufferWindow::data_boxes() {
+    DataBoxes boxes{DataBoxes::Fill::values, {}, layout_.size};
+    for (TextBox* box : inputs_) boxes.boxes.push_back(box);
+    return boxes;
+}
+
+std::vector<Table> FixedBufferWindow::result_tables() {
+    if (!shown_) return {};
+    return generation_tables(*shown_);
 }
 
 }  // namespace grey

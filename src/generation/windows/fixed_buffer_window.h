@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <vector>
 
 #include "generation/generation_operators.h"
+#include "generation/windows/generation_tables.h"
 #include "generation/windows/generation_texts.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
@@ -26,10 +29,15 @@ class WindowCatalog;
 void register_fixed_buffer_windows(WindowCatalog& catalog);
 
 // The generation operators on N values typed into N boxes, shown in N boxes.
-class FixedBufferWindow : public ModelWindow {
+class FixedBufferWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     FixedBufferWindow(WindowContext& context, FixedBufferLayout layout);
+
+    // A data file's N values fill the input boxes in order.
+    DataBoxes data_boxes() override;
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     // The Click of an option button: read the input boxes, generate with `op`, show.
     void generate(GenerationOperator op);
@@ -40,6 +48,7 @@ protected:
 
 private:
     const FixedBufferLayout layout_;
+    std::optional<GenerationShown> shown_;  // what the output boxes show, for the exports
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;

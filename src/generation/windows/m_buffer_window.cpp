@@ -7,8 +7,10 @@
 #include "generation/generated_lines.h"
 #include "generation/generated_series.h"
 #include "generation/mean_generation_dialogue.h"
+#include "shell/reading_notice.h"
 #include "shell/translated.h"
 #include "shell/whole_count.h"
+#include "shell/windows/notice_text.h"
 #include "shell/windows/work_progress.h"
 
 namespace grey {
@@ -34,6 +36,7 @@ void MBufferWindow::create_controls(QWidget* form) {
 
     Frame3 = make_frame(form, "Frame3", generation_text::generated_frame);
     Text2 = new MultiLineBox(Frame3, "Text2");
+    Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::series);
     (new QVBoxLayout(Frame3))->addWidget(Text2);
 
     auto* layout = new QHBoxLayout(form);
@@ -61,7 +64,9 @@ void MBufferWindow::activate() {
 }
 
 void MBufferWindow::generate(GenerationOperator op) {
-    series_reader(m_buffer_series_rules, series_, Text1->box_text(), dialogs(), [this] { focus_data_box(); });
+    const std::string typed = Text1->box_text();
+    series_reader(m_buffer_series_rules, series_, typed, dialogs(), [this] { focus_data_box(); });
+    show_notice(notice_text(series_reading_notice(typed, series_.n, series_.x, m_buffer_series_rules.stop_at_zero), NoticeUnit::line));
     if (series_.n == 0) return;
     const std::size_t n = series_.n;
 
@@ -94,6 +99,18 @@ void MBufferWindow::generate(GenerationOperator op) {
     Text2->set_box_text(lines);
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, series_.x, 1, n),
                       chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
+    shown_ = GenerationShown{series_.x, run.y, n, op};
+}
+
+void MBufferWindow::data_imported(const ImportedSize& size) {
+    series_.n = 0;
+    series_.offered_count = std::to_string(size.rows);
+    show_notice("");
+}
+
+std::vector<Table> MBufferWindow::result_tables() {
+    if (!shown_) return {};
+    return generation_tables(*shown_);
 }
 
 }  // namespace grey

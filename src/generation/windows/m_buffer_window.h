@@ -1,19 +1,27 @@
 #pragma once
 #include "generation/generation_operators.h"
+#include "generation/windows/generation_tables.h"
 #include "generation/windows/generation_texts.h"
 #include "generation/m_buffer_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
 
 // m_buffer: the generation operators on a series of any length typed one value per line.
-class MBufferWindow : public ModelWindow {
+class MBufferWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     explicit MBufferWindow(WindowContext& context);
+
+    // A data file's column fills Text1; its count is offered by the next count question.
+    DataBoxes data_boxes() override { return {DataBoxes::Fill::series, {Text1}, 1}; }
+    void data_imported(const ImportedSize& size) override;
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     // The Click of an option button: read Text1, generate with `op`, show in Text2.
     void generate(GenerationOperator op);
@@ -28,6 +36,7 @@ private:
 
     // State for the whole run.
     SeriesState series_;
+    std::optional<GenerationShown> shown_;  // what Text2 shows, for the exports
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;

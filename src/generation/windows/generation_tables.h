@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "generation/generation_operators.h"
+#include "io/table.h"
+#include "shell/series.h"
+
+namespace grey {
+
+// What a generation window shows of its last generation, kept for its exports.
+struct GenerationShown {
+    Series x, y;  // the data read and the generated series as shown (1..n)
+    std::size_t n = 0;
+    GenerationOperator op = GenerationOperator::accumulating;
+};
+
+// The tables of a generation: k with the datum and the generated value; the operator.
+std::vector<Table> generation_tables(const GenerationShown& shown);
+
+}  // namespace grey
