@@ -19,7 +19,7 @@ constexpr double largest_row_count = 32767;
 }  // namespace
 
 bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs) {
-    const double rows = val_number(dialogs.ask_text(text::rows_question));
+    const double rows = val_number(dialogs.ask_text(text::rows_question, sizes.offered_rows));
     if (rows == 0) return false;
     if (const CountProblem problem = count_problem(rows); problem != CountProblem::none && problem != CountProblem::too_large) {
         dialogs.show_message(count_problem_message(problem));
@@ -31,7 +31,7 @@ bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matr
     }
     sizes.n = static_cast<short>(whole_count(rows));
 
-    const double columns = val_number(dialogs.ask_text(text::columns_question));
+    const double columns = val_number(dialogs.ask_text(text::columns_question, sizes.offered_columns));
     if (columns == 0) return false;
     if (const CountProblem problem = count_problem(columns); problem != CountProblem::none) {
         dialogs.show_message(count_problem_message(problem));

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "shell/dialogs.h"
@@ -11,6 +12,8 @@ namespace grey {
 struct RelationMatrixSizes {
     short n = 0;
     double m = 0;
+    // A data file's sizes, offered by the questions instead of an empty answer.
+    std::string offered_rows, offered_columns;
 };
 
 // Asks the number of rows and then of columns and reads the rows of text into A; false

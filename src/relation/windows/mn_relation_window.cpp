@@ -11,7 +11,10 @@
 #include "relation/relation_coefficient_dialogue.h"
 #include "relation/mn_relation_dialogue.h"
 #include "relation/relation_texts.h"
+#include "shell/reading_notice.h"
 #include "shell/val_number.h"
+#include "shell/windows/notice_text.h"
+#include "shell/windows/result_cells.h"
 
 namespace grey {
 namespace {
@@ -44,6 +47,7 @@ void MnRelationWindow::create_controls(QWidget* form) {
 
     Frame1 = make_frame(form, "Frame1", "系统特征序列和相关因素序列");
     Text1 = new MultiLineBox(Frame1, "Text1");
+    Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     (new QVBoxLayout(Frame1))->addWidget(Text1);
 
     Frame2 = make_frame(form, "Frame2", "关联度选择");
@@ -87,7 +91,10 @@ void MnRelationWindow::show_notice() {
 }
 
 bool MnRelationWindow::read_matrix() {
-    if (!ask_relation_matrix(sizes_, Text1->box_text(), A_, dialogs())) return false;
+    const std::string typed = Text1->box_text();
+    if (!ask_relation_matrix(sizes_, typed, A_, dialogs())) return false;
+    read_ = true;
+    ModelWindow::show_notice(notice_text(rows_reading_notice(typed, A_.rows(), A_.columns()), NoticeUnit::line));
     Text2->set_box_text("");
     Chart->clear_chart();
     return true;
@@ -184,10 +191,26 @@ void MnRelationWindow::compute_synthetic_degrees() {
 }
 
 void MnRelationWindow::reset() {
+    read_ = false;
+    ModelWindow::show_notice("");
+    sizes_.offered_rows.clear();
+    sizes_.offered_columns.clear();
     Text1->set_box_text("");
     Text2->set_box_text("");
     Chart->clear_chart();
     show_notice();
+}
+
+void MnRelationWindow::data_imported(const ImportedSize& size) {
+    sizes_.offered_rows = std::to_string(size.rows);
+    sizes_.offered_columns = std::to_string(size.columns);
+    ModelWindow::show_notice("");
+}
+
+std::vector<Table> MnRelationWindow::result_tables() {
+    const std::string results = Text2->box_text();
+    if (!read_ || results.empty()) return {};
+    return {matrix_table(utf8(Frame1->title()), A_), text_lines_table(utf8(Frame3->title()), results)};
 }
 
 }  // namespace grey

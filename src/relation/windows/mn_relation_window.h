@@ -6,16 +6,24 @@
 #include "shell/series.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
 
 // mn_relation: the degrees of every typed row against the first, the characteristic
 // sequence; the sizes are asked at every computation.
-class MnRelationWindow : public ModelWindow {
+class MnRelationWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     explicit MnRelationWindow(WindowContext& context);
+
+    // A data file's block fills Text1 as rows; its sizes are offered by the size questions.
+    DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 2}; }
+    void data_imported(const ImportedSize& size) override;
+    // The matrix read and the result text.
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     // The handlers, each one operation on the controls and the state.
     void grey_degrees();
@@ -46,6 +54,7 @@ private:
     // State for the whole run: the sizes and the matrix of the last computation.
     RelationMatrixSizes sizes_;
     Matrix A_;
+    bool read_ = false;  // A_ is the matrix of the results shown
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;

@@ -28,7 +28,7 @@ QString shown_line(const std::string& line) {
 
 QString values_text(const std::vector<double>& values) {
     QString shown;
-    for (std::size_t i = 0; i < values.size(); ++i) shown += (i > 0 ? "," : "") + qt(number_text(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) shown += (i > 0 ? QStringLiteral("、") : QString()) + qt(number_text(values[i]));
     return shown;
 }
 

@@ -5,12 +5,20 @@
 #include <QWidget>
 
 #include "io/table.h"
+#include "shell/series.h"
 
 namespace grey {
 
 // A value as exports write it: the shown digits in plain decimal, a numeric cell; a
 // value no double can show is a text cell with its text ("溢出", "无定义").
 TableCell plain_number_cell(double value);
+
+// The rows of a matrix as read, A(1..R, 1..M): the row's number, then its values.
+Table matrix_table(const std::string& name, const Matrix& A);
+
+// A text as a table of one column under `heading`, a row per non-empty line; a line
+// that is one number is a numeric cell in plain decimal.
+Table text_lines_table(const std::string& heading, std::string_view text);
 
 // The lines of the window's model checks (its box "Checks") as the table 模型检验; none
 // while the box is empty or the window has none.
