@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace grey::bench {
@@ -48,21 +49,21 @@ const std::vector<double>& sample_values() {
 std::size_t floor_once(const FloorWork& work) {
     const std::vector<double> read = parsed(work.lines);
     const std::vector<double>& source = read.empty() ? sample_values() : read;
-    std::string out;
-    out.resize(work.whole_numbers * 12 + work.values * 26);
-    char* p = out.data();
-    char* const end = p + out.size();
+    const std::size_t size = work.whole_numbers * 12 + work.values * 26;
+    const std::unique_ptr<char[]> out(new char[size]);  // one buffer, as large as the text can be
+    char* p = out.get();
+    char* const end = p + size;
     for (std::size_t i = 0; i < work.whole_numbers; ++i) {
         p = std::to_chars(p, end, i + 2).ptr;
         *p++ = '\t';
     }
-    for (std::size_t i = 0; i < work.values; ++i) {
-        p = std::to_chars(p, end, source[i % source.size()]).ptr;
+    for (std::size_t i = 0, j = 0; i < work.values; ++i) {
+        p = std::to_chars(p, end, source[j]).ptr;
         *p++ = '\n';
+        if (++j == source.size()) j = 0;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    benchmark::DoNotOptimize(out.data());
-    return out.size() + read.size();
+    benchmark::DoNotOptimize(out.get());
+    return static_cast<std::size_t>(p - out.get()) + read.size();
 }
 
 void run_floor(benchmark::State& state, const FloorWork& work) {

@@ -1,6 +1,8 @@
 // m_gm11 on long series: the text path of a computation (read the data box, fit, build
 // the result text) and of a forecast (fit h further steps, build the rows), beside the
 // from_chars/to_chars baseline of the same lines and as many formatted values.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "baseline.h"
@@ -61,6 +63,70 @@ void BM_MGm11ForecastFloor(benchmark::State& state) {
     const auto h = static_cast<std::size_t>(state.range(0));
     run_floor(state, {{}, h, h});
 }
+
+// The text paths of a compute, each beside the floor of its own work.
+struct Gm11Fixture {
+    explicit Gm11Fixture(std::size_t n) : n(n), text(series_box_text(n)), x(empty_series(n)) {
+        read_series_lines(text, static_cast<double>(n), x, true);
+        p = *gm11_estimate_matrix(x, n);
+        fit = gm11_evaluate_rounded(p.a, p.b, x, n, n);
+    }
+    std::size_t n;
+    std::string text;
+    Series x;
+    Gm11Parameters p{};
+    Gm11Fit fit;
+};
+
+const Gm11Fixture& fixture(std::size_t n) {
+    static std::map<std::size_t, std::unique_ptr<Gm11Fixture>> made;
+    auto& slot = made[n];
+    if (!slot) slot = std::make_unique<Gm11Fixture>(n);
+    return *slot;
+}
+
+void BM_ReadSeriesLines(benchmark::State& state) {
+    const Gm11Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Series x = empty_series(f.n);
+        read_series_lines(f.text, static_cast<double>(f.n), x, true);
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+void BM_ReadSeriesLinesFloor(benchmark::State& state) {
+    run_floor(state, {fixture(static_cast<std::size_t>(state.range(0))).text, 0, 0});
+}
+
+// The fit alone (unrounded) is the floor of the rounded evaluation.
+void BM_Gm11EvaluateRounded(benchmark::State& state) {
+    const Gm11Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(gm11_evaluate_rounded(f.p.a, f.p.b, f.x, f.n, f.n).simulated.data());
+}
+void BM_Gm11EvaluateFloor(benchmark::State& state) {
+    const Gm11Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(gm11_evaluate_plain(f.p.a, f.p.b, f.x, f.n, f.n).simulated.data());
+}
+
+void BM_FitRowsText(benchmark::State& state) {
+    const Gm11Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const std::string rows = fit_rows_text(f.fit.simulated, f.fit.residual, f.fit.relative_error, f.n);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+// The rows write n - 1 whole numbers and 3 (n - 1) values.
+void BM_FitRowsTextFloor(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    run_floor(state, {{}, n - 1, 3 * (n - 1)});
+}
+
+#define TEXT_PATH_SIZES Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_ReadSeriesLinesFloor)->TEXT_PATH_SIZES;
+BENCHMARK(BM_ReadSeriesLines)->TEXT_PATH_SIZES;
+BENCHMARK(BM_Gm11EvaluateFloor)->TEXT_PATH_SIZES;
+BENCHMARK(BM_Gm11EvaluateRounded)->TEXT_PATH_SIZES;
+BENCHMARK(BM_FitRowsTextFloor)->TEXT_PATH_SIZES;
+BENCHMARK(BM_FitRowsText)->TEXT_PATH_SIZES;
 
 BENCHMARK(BM_MGm11ComputeFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MGm11Compute)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

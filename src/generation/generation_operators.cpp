@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "shell/parallel_pieces.h"
+
 namespace grey {
 namespace {
 
@@ -72,7 +74,7 @@ std::optional<Series> weakening_buffer(const Series& x, std::size_t n, WorkWatch
 
     const std::uint64_t wanted = weakening_terms(n) / terms_per_thread;
     const std::size_t helpers =
-        static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::max(1u, std::thread::hardware_concurrency()) - 1));
+        static_cast<std::size_t>(std::min<std::uint64_t>(wanted, usable_cores() - 1));
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (std::size_t t = 0; t < helpers; ++t) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "shell/display_round.h"
+#include "shell/parallel_pieces.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -28,18 +29,28 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     fit.simulated.assign(N + 1, 0.0);
     fit.residual.assign(n + 1, 0.0);
     fit.relative_error.assign(n + 1, 0.0);
-    for (std::size_t k = 1; k <= N; ++k) fit.accumulated[k] = R(accumulated(static_cast<double>(k)));
-    for (std::size_t k = 2; k <= N; ++k) {
-        const double difference = fit.accumulated[k] - fit.accumulated[k - 1];
-        // Past the range of a double the curve stays overflowed instead of turning undefined.
-        fit.simulated[k] = std::isnan(difference) && std::isinf(fit.accumulated[k]) ? fit.accumulated[k] : R(difference);
-    }
+    // Every value depends on its own k and the accumulated value before it only, so long
+    // fits are evaluated in pieces side by side (each piece works out the accumulated value
+    // before its first k itself, with the same bits); the sum stays in increasing k.
+    run_in_pieces(1, N, 100'000, [&](std::size_t, std::size_t from, std::size_t to) {
+        double before = from > 1 ? R(accumulated(static_cast<double>(from - 1))) : 0;
+        for (std::size_t k = from; k <= to; ++k) {
+            const double current = R(accumulated(static_cast<double>(k)));
+            fit.accumulated[k] = current;
+            if (k >= 2) {
+                const double difference = current - before;
+                // Past the range of a double the curve stays overflowed instead of turning undefined.
+                fit.simulated[k] = std::isnan(difference) && std::isinf(current) ? current : R(difference);
+                if (k <= n) {
+                    fit.residual[k] = R(fit.simulated[k] - x[k]);
+                    fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
+                }
+            }
+            before = current;
+        }
+    });
     double sum = 0;
-    for (std::size_t k = 2; k <= n; ++k) {
-        fit.residual[k] = R(fit.simulated[k] - x[k]);
-        fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
-        sum = sum + std::fabs(fit.relative_error[k]);
-    }
+    for (std::size_t k = 2; k <= n; ++k) sum = sum + std::fabs(fit.relative_error[k]);
     fit.mean_relative_error = R(sum / static_cast<double>(n - 1));
     return fit;
 }

@@ -1,6 +1,7 @@
 #include "prediction/result_texts.h"
 
 #include "shell/number_text.h"
+#include "shell/parallel_pieces.h"
 
 namespace grey {
 
@@ -9,10 +10,8 @@ constexpr const char* gap = "    ";
 }
 
 std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
-    std::string text;
-    text.reserve(n * 64);
-    for (std::size_t k = 2; k <= n; ++k) {
-        append_signed_number_text(text, static_cast<double>(k));
+    return lines_in_pieces(2, n, 56, [&](std::string& text, std::size_t k) {
+        append_signed_whole_text(text, k);
         text += gap;
         append_signed_number_text(text, simulated[k]);
         text += gap;
@@ -20,8 +19,7 @@ std::string fit_rows_text(const Series& simulated, const Series& residual, const
         text += gap;
         append_signed_number_text(text, relative_error[k]);
         text += "\r\n";
-    }
-    return text;
+    });
 }
 
 RowList fit_rows(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
@@ -30,7 +28,7 @@ RowList fit_rows(const Series& simulated, const Series& residual, const Series& 
     rows.reserve(n - 1, (n - 1) * 64);
     for (std::size_t k = 2; k <= n; ++k) {
         std::string& text = rows.text();
-        append_signed_number_text(text, static_cast<double>(k));
+        append_signed_whole_text(text, k);
         text += gap;
         append_signed_number_text(text, simulated[k]);
         text += gap;
@@ -48,7 +46,7 @@ RowList forecast_rows(const Series& values, std::size_t first, std::size_t last)
     rows.reserve(last - first + 1, (last - first + 1) * 32);
     for (std::size_t k = first; k <= last; ++k) {
         std::string& text = rows.text();
-        append_signed_number_text(text, static_cast<double>(k));
+        append_signed_whole_text(text, k);
         text += gap;
         append_signed_number_text(text, values[k]);
         text += gap;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace grey {
 namespace {
@@ -30,7 +31,10 @@ double display_round(double x, int decimals) {
     if (std::fabs(scaled) < 0x1p50) {
         // scaled differs from the exact x*10^d by at most half an ulp; unless that error
         // could move it across the halfway point, the direction of rounding is certain.
-        const double floor_value = std::floor(scaled);
+        // |scaled| < 2^50: the integer conversion truncates exactly, and a step down
+        // makes it the floor (without a library call).
+        const double truncated = static_cast<double>(static_cast<std::int64_t>(scaled));
+        const double floor_value = truncated > scaled ? truncated - 1 : truncated;
         const double fraction = scaled - floor_value;
         const double error_bound = std::fabs(scaled) * 0x1p-52 + 0x1p-1074;
         if (std::fabs(fraction - 0.5) > error_bound) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 
 namespace grey {
 
@@ -7,6 +9,21 @@ namespace grey {
 double display_round(double x, int decimals);
 
 // R6 of the descriptions: display_round to 6 decimals.
-inline double round6(double x) { return display_round(x, 6); }
+// The common case is decided here, inline, by the same arithmetic as display_round; the
+// rest (ties within the error bound, huge or non-finite values) goes to display_round.
+inline double round6(double x) {
+    const double scaled = x * 1e6;
+    if (x != 0 && std::fabs(scaled) < 0x1p50) {
+        const double truncated = static_cast<double>(static_cast<std::int64_t>(scaled));
+        const double floor_value = truncated > scaled ? truncated - 1 : truncated;
+        const double fraction = scaled - floor_value;
+        const double error_bound = std::fabs(scaled) * 0x1p-52 + 0x1p-1074;
+        if (std::fabs(fraction - 0.5) > error_bound) {
+            const double rounded = (fraction < 0.5 ? floor_value : floor_value + 1) / 1e6;
+            return rounded == 0 ? 0.0 : rounded;
+        }
+    }
+    return display_round(x, 6);
+}
 
 }  // namespace grey

@@ -8,75 +8,89 @@
 namespace grey {
 namespace {
 
-struct Decimal {
-    char digits[24];  // significant digits, no trailing zeros
-    int count;
-    int exponent;  // decimal exponent of the first digit
-};
-
-// Splits a scientific text "d.ddde±XX" into digits and exponent.
-Decimal parse_scientific(const char* first, const char* last) {
-    Decimal decimal{};
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') decimal.digits[decimal.count++] = *p;
-    }
-    ++p;  // 'e'
-    std::from_chars(*p == '+' ? p + 1 : p, last, decimal.exponent);
-    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
-    return decimal;
+// Copies a few bytes; short runs copy faster in a loop than through a library call.
+inline char* copy_short(char* out, const char* from, int count) {
+    for (int i = 0; i < count; ++i) out[i] = from[i];
+    return out + count;
 }
 
-// The value's digits rounded to 15 significant digits.
-Decimal fifteen_digits(double magnitude) {
+// Writes the digits of a finite magnitude > 0, rounded to 15 significant digits, at `out`
+// in the standard layout; returns the end. At most 24 bytes.
+char* write_digits(char* out, double magnitude, bool zero_before_point) {
     char buffer[64];
     // For a normal double the grid of 15-digit decimals is coarser than four units in the
     // last place, so shortest round-trip digits of 15 or fewer lie within half a unit of the
     // value and are its 15-digit rounding. A subnormal double has fewer bits: its shortest
     // digits can be a rounding of the value ("1E-310" for 9.99999999999997E-311).
-    if (magnitude >= std::numeric_limits<double>::min()) {
-        const auto shortest =
-            std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific);
-        const Decimal decimal = parse_scientific(buffer, shortest.ptr);
-        if (decimal.count <= 15) return decimal;
+    const bool normal = magnitude >= std::numeric_limits<double>::min();
+    auto printed = normal ? std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific)
+                          : std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific, 14);
+    // "d.ddde±XX" or "de±XX": the digits are buffer[0] and those after the point, up to 'e'.
+    const char* e_at = buffer + 1;
+    while (*e_at != 'e') ++e_at;
+    int count = e_at == buffer + 1 ? 1 : static_cast<int>(e_at - buffer) - 1;
+    if (count > 15) {
+        printed = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific, 14);
+        e_at = buffer + 16;
+        count = 15;
     }
-    const auto rounded = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::scientific, 14);
-    return parse_scientific(buffer, rounded.ptr);
-}
+    char digits[24];
+    digits[0] = buffer[0];
+    copy_short(digits + 1, buffer + 2, count - 1);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    int e = 0;
+    for (const char* p = e_at + 2; p < printed.ptr; ++p) e = e * 10 + (*p - '0');
+    if (e_at[1] == '-') e = -e;
 
-void append_digits(std::string& text, const Decimal& decimal, bool zero_before_point) {
-    const int e = decimal.exponent;
     if (e >= 15 || e < -4) {
-        text.push_back(decimal.digits[0]);
-        if (decimal.count > 1) {
-            text.push_back('.');
-            text.append(decimal.digits + 1, static_cast<std::size_t>(decimal.count - 1));
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = copy_short(out, digits + 1, count - 1);
         }
-        text.push_back('E');
-        text.push_back(e < 0 ? '-' : '+');
-        const int magnitude = e < 0 ? -e : e;
-        if (magnitude < 10) text.push_back('0');
-        char exponent[8];
-        const auto end = std::to_chars(exponent, exponent + sizeof(exponent), magnitude).ptr;
-        text.append(exponent, end);
-        return;
+        *out++ = 'E';
+        *out++ = e < 0 ? '-' : '+';
+        const int exponent = e < 0 ? -e : e;
+        if (exponent < 10) *out++ = '0';
+        return std::to_chars(out, out + 8, exponent).ptr;
     }
     if (e < 0) {
-        if (zero_before_point) text.push_back('0');
-        text.push_back('.');
-        text.append(static_cast<std::size_t>(-e - 1), '0');
-        text.append(decimal.digits, static_cast<std::size_t>(decimal.count));
-        return;
+        if (zero_before_point) *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -e - 1; ++i) *out++ = '0';
+        return copy_short(out, digits, count);
     }
     const int whole_digits = e + 1;
-    if (decimal.count <= whole_digits) {
-        text.append(decimal.digits, static_cast<std::size_t>(decimal.count));
-        text.append(static_cast<std::size_t>(whole_digits - decimal.count), '0');
-    } else {
-        text.append(decimal.digits, static_cast<std::size_t>(whole_digits));
-        text.push_back('.');
-        text.append(decimal.digits + whole_digits, static_cast<std::size_t>(decimal.count - whole_digits));
+    if (count <= whole_digits) {
+        out = copy_short(out, digits, count);
+        for (int i = count; i < whole_digits; ++i) *out++ = '0';
+        return out;
     }
+    out = copy_short(out, digits, whole_digits);
+    *out++ = '.';
+    return copy_short(out, digits + whole_digits, count - whole_digits);
+}
+
+// Writes a finite magnitude > 0 as the standard text does. Most data print their shortest
+// digits in fixed form, and when those are 15 or fewer they are the standard text already
+// (the shortest form is fixed only from 1E-04 on, and from 1E+15 on it has 16 digits or
+// more); the rest take the general way.
+char* write_number(char* out, double magnitude, bool zero_before_point) {
+    char shortest[32];
+    const char* end = std::to_chars(shortest, shortest + sizeof(shortest), magnitude).ptr;
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = shortest; p < end; ++p) {
+        const char c = *p;
+        if (c == 'e') return write_digits(out, magnitude, zero_before_point);
+        if (c == '.' || (leading && c == '0')) continue;
+        leading = false;
+        ++digits;
+    }
+    if (digits > 15 || magnitude < std::numeric_limits<double>::min()) return write_digits(out, magnitude, zero_before_point);
+    const char* from = shortest;
+    if (!zero_before_point && shortest[0] == '0') ++from;  // " .5"
+    return copy_short(out, from, static_cast<int>(end - from));
 }
 
 void append_number(std::string& text, double value, bool signed_form) {
@@ -85,18 +99,19 @@ void append_number(std::string& text, double value, bool signed_form) {
         text += undefined_text;
         return;
     }
+    char buffer[32];
+    char* out = buffer;
     const bool negative = value < 0;
-    if (negative) text.push_back('-');
-    else if (signed_form) text.push_back(' ');
+    if (negative) *out++ = '-';
+    else if (signed_form) *out++ = ' ';
     if (std::isinf(value)) {
+        text.append(buffer, static_cast<std::size_t>(out - buffer));
         text += overflow_text;
         return;
     }
-    if (value == 0) {
-        text.push_back('0');
-        return;
-    }
-    append_digits(text, fifteen_digits(std::fabs(value)), !signed_form);
+    if (value == 0) *out++ = '0';
+    else out = write_number(out, std::fabs(value), !signed_form);
+    text.append(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 }  // namespace
@@ -114,5 +129,12 @@ std::string signed_number_text(double value) {
 }
 
 void append_signed_number_text(std::string& text, double value) { append_number(text, value, true); }
+
+void append_signed_whole_text(std::string& text, std::size_t k) {
+    char buffer[24];
+    buffer[0] = ' ';
+    const char* end = std::to_chars(buffer + 1, buffer + sizeof(buffer), k).ptr;
+    text.append(buffer, static_cast<std::size_t>(end - buffer));
+}
 
 }  // namespace grey

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace grey {
@@ -13,6 +14,9 @@ std::string signed_number_text(double value);
 
 // Appends signed_number_text(value) to text without a temporary string.
 void append_signed_number_text(std::string& text, double value);
+
+// Appends signed_number_text(k) of a whole count k below 10^15 (" 12"), written as an integer.
+void append_signed_whole_text(std::string& text, std::size_t k);
 
 // Texts for values that no double can show as digits.
 inline constexpr const char* overflow_text = "溢出";

@@ -131,6 +131,34 @@ NumberRun read_number_run(std::string_view text) {
     return {negative ? -value : value, end_of_run};
 }
 
-double val_number(std::string_view text) { return read_number_run(text).value; }
+namespace {
+
+// The value of a plain line, one with no character that the reading ignores or treats
+// apart (blanks, tabs, line feeds, "&"), that starts with a number from_chars reads the
+// same way: an optional sign, then a digit or a point and a digit. from_chars then reads
+// exactly what the general reading collects (it too stops at the first character that
+// cannot continue the number, and leaves an "e" without digits out). None otherwise,
+// also for a number beyond the range of a double.
+bool plain_value(std::string_view text, double& value) {
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '&') return false;
+    }
+    const char* first = text.data();
+    const char* const end = first + text.size();
+    const char* digits = first;
+    if (first != end && *first == '+') digits = ++first;  // from_chars takes no plus sign
+    else if (first != end && *first == '-') digits = first + 1;
+    if (digits == end) return false;
+    if (!is_digit(*digits) && !(*digits == '.' && digits + 1 != end && is_digit(digits[1]))) return false;
+    return std::from_chars(first, end, value).ec == std::errc();
+}
+
+}  // namespace
+
+double val_number(std::string_view text) {
+    double value = 0;
+    if (plain_value(text, value)) return value;
+    return read_number_run(text).value;
+}
 
 }  // namespace grey

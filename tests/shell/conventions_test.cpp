@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -151,6 +153,88 @@ TEST(CountProblem, RefusesCountsThatCannotSizeStorage) {
     EXPECT_EQ(count_problem(std::numeric_limits<double>::infinity()), CountProblem::too_large);
     EXPECT_EQ(count_problem(std::nan("")), CountProblem::fractional);
     EXPECT_NE(count_problem_message(CountProblem::too_large), "");
+}
+
+}  // namespace
+}  // namespace grey
+
+namespace grey {
+namespace {
+
+// The standard text from an independent path: the 15-digit rounding that printf writes,
+// laid out by the rules of number_text.
+std::string reference_number_text(double value) {
+    if (value == 0) return "0";
+    char printed[64];
+    std::snprintf(printed, sizeof(printed), "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = printed;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits.push_back(*p);
+    }
+    const int e = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = value < 0 ? "-" : "";
+    if (e >= 15 || e < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        char exponent[16];
+        std::snprintf(exponent, sizeof(exponent), "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+        return text + exponent;
+    }
+    if (e < 0) return text + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(e + 1);
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+TEST(NumberText, AgreesWithTheFifteenDigitRoundingOverManyValues) {
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        double value;
+        switch (i % 4) {
+            case 0: {  // any bit pattern that is a finite double
+                const std::uint64_t bits = next();
+                std::memcpy(&value, &bits, sizeof(value));
+                if (!std::isfinite(value)) continue;
+                break;
+            }
+            case 1: value = static_cast<double>(next() % 2'000'000'000) / 1e6 - 1000; break;  // data with six decimals
+            case 2: value = std::ldexp(static_cast<double>(next() % (1ull << 53)), static_cast<int>(next() % 120) - 90); break;
+            default: value = static_cast<double>(next() % 100'000'000'000'000'000ull) * 1e-2; break;  // near 1E+15
+        }
+        ASSERT_EQ(number_text(value), reference_number_text(value)) << std::hexfloat << value;
+    }
+}
+
+}  // namespace
+}  // namespace grey
+
+namespace grey {
+namespace {
+
+// val_number reads plain lines through a shortcut; every text must read as the general
+// reading of read_number_run does.
+TEST(ValNumber, ReadsEveryTextAsTheGeneralReadingDoes) {
+    const std::string pieces[] = {"0", "1", "9", ".", "-", "+", "e", "E", "5", "x", " ", "\t", "\n", "&H", "&O", "1e400",
+                                  "1e-400", "，", "１", "0x", "inf", "nan", "_", "00", "e-", "E+"};
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 300'000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        std::string text;
+        for (std::uint64_t s = state, count = (state >> 60) % 8; count-- > 0; s /= std::size(pieces)) {
+            text += pieces[s % std::size(pieces)];
+        }
+        const double general = read_number_run(text).value;
+        const double read = val_number(text);
+        ASSERT_TRUE(read == general && std::signbit(read) == std::signbit(general)) << '"' << text << '"';
+    }
 }
 
 }  // namespace

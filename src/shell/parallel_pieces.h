@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace grey {
+
+// The cores this process may run on (its CPU affinity), at least 1.
+std::size_t usable_cores();
+
+// Splits the indices first..last into pieces of at least `least_per_piece` indices, at most
+// one per usable core, and runs piece(p, from, to) for each (p counted from 0, from..to
+// inclusive) side by side; returns the number of pieces. A piece no thread could be started
+// for runs on the calling thread, so every piece always runs.
+std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least_per_piece,
+                          const std::function<void(std::size_t piece, std::size_t from, std::size_t to)>& piece);
+
+// The text of the lines first..last, each written by `write_line(text, k)`, built in pieces
+// on several cores and joined in order: the same bytes as one sequential build.
+std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,
+                            const std::function<void(std::string& text, std::size_t k)>& write_line);
+
+}  // namespace grey
