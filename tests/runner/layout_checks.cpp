@@ -65,6 +65,9 @@ std::string check_lines_shown(const QWidget* control, long lines) {
     if (auto* list = qobject_cast<const QListView*>(control)) {
         const int row_height = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : list->fontMetrics().lineSpacing();
         shown = list->viewport()->height() / row_height;
+    } else if (auto* box = qobject_cast<const MultiLineBox*>(control)) {
+        const int room = box->height() - (box->horizontalScrollBar()->isVisible() ? box->horizontalScrollBar()->height() : 0);
+        while (box->height_for_lines(static_cast<int>(shown) + 1) <= room) ++shown;
     } else if (auto* area = qobject_cast<const QAbstractScrollArea*>(control)) {
         shown = area->viewport()->height() / std::max(1, area->fontMetrics().lineSpacing());
     } else {

@@ -1,5 +1,8 @@
 #include "cluster/windows/dbcluster_window.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <new>
 #include <stdexcept>
@@ -30,8 +33,18 @@ constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "灰�
 constexpr const char* chart_marked = QT_TRANSLATE_NOOP("grey::ChartPanel", "所属灰类");
 }  // namespace text
 
-// Twips of the window's design, at 15 twips a pixel.
-QRect twips(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
+// Room for this many lines (and columns) of a box at the window's smallest, its scroll bar
+// below them.
+QSize box_room(const MultiLineBox* box, int lines, int columns) {
+    return {columns * QFontMetrics(box->font()).averageCharWidth(),
+            box->height_for_lines(lines) + box->horizontalScrollBar()->sizeHint().height()};
+}
+
+QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content) {
+    QGroupBox* frame = make_frame(form, name, caption);
+    (new QVBoxLayout(frame))->addWidget(content);
+    return frame;
+}
 
 }  // namespace
 
@@ -40,40 +53,42 @@ DbclusterWindow::DbclusterWindow(WindowContext& context)
 
 void DbclusterWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text::caption));
-    form->setFixedSize(9885 / 15 + 440, 6720 / 15);  // the chart to the right of the design
-
-    Frame1 = make_frame(form, "Frame1", text::samples_frame);
-    Frame1->setGeometry(twips(480, 240, 4695, 2055));
-    Text1 = new MultiLineBox(Frame1, "Text1");
-    Text1->setGeometry(twips(240, 360, 4215, 1455));
-
-    Frame2 = make_frame(form, "Frame2", text::methods_frame);
-    Frame2->setGeometry(twips(5640, 240, 3735, 2055));
-    Command1 = make_button(Frame2, "Command1", text::fixed_weight);
-    Command1->setGeometry(twips(240, 360, 3135, 375));
-    Command2 = make_button(Frame2, "Command2", text::variable_weight);
-    Command2->setGeometry(twips(240, 960, 3135, 375));
-    Command3 = make_button(Frame2, "Command3", text::triangular);
-    Command3->setGeometry(twips(240, 1560, 3135, 375));
-
-    Frame3 = make_frame(form, "Frame3", text::coefficients_frame);
-    Frame3->setGeometry(twips(480, 2640, 8895, 1695));
-    Text2 = new MultiLineBox(Frame3, "Text2");
-    Text2->setGeometry(twips(240, 360, 8295, 975));
-
-    Frame4 = make_frame(form, "Frame4", text::conclusion_frame);
-    Frame4->setGeometry(twips(480, 4680, 8895, 1695));
-    Text3 = new MultiLineBox(Frame4, "Text3");
-    Text3->setGeometry(twips(240, 240, 8295, 1215));
-
+    Text1 = new MultiLineBox(form, "Text1");
+    Text2 = new MultiLineBox(form, "Text2");
+    Text3 = new MultiLineBox(form, "Text3");
     for (MultiLineBox* box : {Text1, Text2, Text3}) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
+    // The window resizes; at its smallest the samples show six lines and the results ten.
+    Text1->setMinimumSize(box_room(Text1, 6, 30));
+    Text2->setMinimumSize(box_room(Text2, 10, 40));
+    Text3->setMinimumSize(box_room(Text3, 10, 40));
+    Frame1 = frame_holding(form, "Frame1", text::samples_frame, Text1);
+    Frame3 = frame_holding(form, "Frame3", text::coefficients_frame, Text2);
+    Frame4 = frame_holding(form, "Frame4", text::conclusion_frame, Text3);
+
+    Frame2 = make_frame(form, "Frame2", text::methods_frame);
+    Command1 = make_button(Frame2, "Command1", text::fixed_weight);
+    Command2 = make_button(Frame2, "Command2", text::variable_weight);
+    Command3 = make_button(Frame2, "Command3", text::triangular);
+    auto* buttons = new QVBoxLayout(Frame2);
+    for (QPushButton* button : {Command1, Command2, Command3}) buttons->addWidget(button);
+    buttons->addStretch();
 
     Chart = new ChartPanel(form, "Chart", dialogs());
     Chart->set_bar_titles(text::chart_groups, text::chart_values, text::chart_marked);
-    Chart->setGeometry(9885 / 15, 240 / 15, 420, 6135 / 15);
+
+    auto* layout = new QGridLayout(form);
+    layout->addWidget(Frame1, 0, 0);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Frame3, 1, 0, 1, 2);
+    layout->addWidget(Frame4, 2, 0, 1, 2);
+    layout->addWidget(Chart, 0, 2, 3, 1);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(2, 2);
+    for (int row : {0, 1, 2}) layout->setRowStretch(row, 1);
+    form->resize(1180, 760);
 
     on_click(Command1, [this] { fixed_weight(); });
     on_click(Command2, [this] { variable_weight(); });

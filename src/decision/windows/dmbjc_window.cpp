@@ -46,6 +46,11 @@ void DmbjcWindow::create_controls(QWidget* form) {
     Frame4 = make_frame(form, "Frame4", text::optimal_frame);
     Text4 = box_in_frame(Frame4, "Text4");
     for (MultiLineBox* box : {Text2, Text3, Text4}) box->setFont(fixed);
+    // An optimal situation is one sentence an event: it wraps between words, never inside
+    // its value, and the frame has room for a few events.
+    Text4->setWrapMode(QsciScintilla::WrapWord);
+    Text4->setMinimumSize(36 * QFontMetrics(fixed).averageCharWidth(), Text4->height_for_lines(5));
+    for (MultiLineBox* box : {Text1, Text2, Text3}) box->setMinimumHeight(box->height_for_lines(6));
     Command2 = make_button(form, "Command2", text::decide_button);
 
     auto* layout = new QGridLayout(form);
@@ -57,10 +62,10 @@ void DmbjcWindow::create_controls(QWidget* form) {
     Chart = new ChartPanel(form, "Chart", dialogs());
     Chart->set_bar_titles(text::chart_groups, text::chart_values, text::chart_marked);
     layout->addWidget(Chart, 0, 2, 3, 1);
-    layout->setColumnStretch(2, 1);
+    for (int column : {0, 1, 2}) layout->setColumnStretch(column, 1);
     layout->setRowStretch(0, 1);
     layout->setRowStretch(2, 1);
-    form->resize(1000, 450);
+    form->resize(1180, 620);
 
     on_click(Command2, [this] { decide(); });
 }

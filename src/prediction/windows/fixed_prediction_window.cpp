@@ -1,5 +1,6 @@
 #include "prediction/windows/fixed_prediction_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "prediction/prediction_lines.h"
 #include "prediction/model_checks.h"
 #include "prediction/windows/checks_box.h"
+#include "prediction/windows/error_summary.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/reading_notice.h"
@@ -30,6 +32,17 @@ constexpr const char* a = "a";
 constexpr const char* b = "b";
 constexpr const char* ratio = "b/a";
 }  // namespace text
+
+// The headings above the result columns: labels of their own, beside the texts the window
+// writes.
+namespace heading {
+constexpr const char* k = "k";
+constexpr const char* simulated = QT_TRANSLATE_NOOP("grey::FixedPredictionWindow", "模拟值");
+constexpr const char* residual = QT_TRANSLATE_NOOP("grey::FixedPredictionWindow", "残差");
+constexpr const char* relative_error = QT_TRANSLATE_NOOP("grey::FixedPredictionWindow", "相对误差(%)");
+}  // namespace heading
+
+std::string heading_text(const char* source) { return utf8(QCoreApplication::translate("grey::FixedPredictionWindow", source)); }
 
 QString control_name(const char* prefix, std::size_t number) { return QString("%1%2").arg(prefix).arg(number); }
 
@@ -86,8 +99,16 @@ void FixedPredictionWindow::create_controls(QWidget* form) {
     simulated_labels_.clear();
     residual_labels_.clear();
     relative_error_labels_.clear();
+    int column = 0;
+    for (const char* heading : {heading::k, heading::simulated, heading::residual, heading::relative_error}) {
+        QLabel* label = make_label(Frame3, QString("Heading%1").arg(column + 1), heading_text(heading));
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        rows->addWidget(label, 0, column++);
+    }
     for (std::size_t i = 0; i + 1 < N; ++i) {
-        const int row = static_cast<int>(i);
+        const int row = static_cast<int>(i) + 1;
         rows->addWidget(make_label(Frame3, names.row_labels[i], std::to_string(i + 2)), row, 0);
         simulated_labels_.push_back(make_label(Frame3, names.simulated_labels[i], names.simulated_labels[i]));
         residual_labels_.push_back(make_label(Frame3, names.residual_labels[i], names.residual_labels[i]));
@@ -103,15 +124,14 @@ void FixedPredictionWindow::create_controls(QWidget* form) {
     QGroupBox* Frame4 = make_frame(form, "Frame4", config_.texts.frame4);
     mean_label_ = make_label(Frame4, names.mean_label, names.mean_label);
     response_label_ = make_label(Frame4, names.response_label, names.response_label);
-    response_label_->setWordWrap(true);
-    auto* summary = new QVBoxLayout(Frame4);
-    summary->addWidget(mean_label_);
-    summary->addWidget(response_label_);
+    arrange_error_summary(Frame4, mean_label_, response_label_);
 
     QGroupBox* Frame5 = make_frame(form, "Frame5", config_.texts.frame5);
     auto* forecasts = new QHBoxLayout(Frame5);
     for (std::size_t i = 0; i < forecast_boxes_.size(); ++i) {
         forecast_boxes_[i] = new TextBox(Frame5, names.forecast_boxes[i], names.forecast_boxes[i]);
+        // Room for a forecast of fifteen digits.
+        forecast_boxes_[i]->setMinimumWidth(18 * forecast_boxes_[i]->fontMetrics().averageCharWidth());
         forecasts->addWidget(forecast_boxes_[i]);
     }
 

@@ -1,5 +1,6 @@
 #include "prediction/windows/multi_data_window.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
 #include "prediction/windows/checks_box.h"
+#include "prediction/windows/error_summary.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
@@ -28,6 +30,23 @@ constexpr const char* parameters_frame = "a、b";
 constexpr const char* fit_frame = "模拟值、残差和相对误差";
 }  // namespace text
 
+std::string heading_text(const char* source) { return utf8(QCoreApplication::translate("grey::MultiDataWindow", source)); }
+
+// The headings above the result columns: labels of their own, beside the texts the window
+// writes.
+namespace heading {
+constexpr const char* fit = QT_TRANSLATE_NOOP("grey::MultiDataWindow", " k     模拟值      残差       相对误差(%)");
+constexpr const char* forecasts = QT_TRANSLATE_NOOP("grey::MultiDataWindow", " k     预测值");
+}  // namespace heading
+
+// Room for `lines` lines of a result box or list, so that the window at its smallest
+// still shows what it is for.
+int lines_high(const QWidget* box, int lines) {
+    const int below = box->fontMetrics().height();  // a sideways scroll bar
+    if (auto* text = qobject_cast<const MultiLineBox*>(box)) return text->height_for_lines(lines) + below;
+    return lines * (box->fontMetrics().height() + 4) + 2 * static_cast<const QFrame*>(box)->frameWidth() + below;
+}
+
 struct MultiDataFrames {
     QGroupBox* series;
     QGroupBox* parameters;
@@ -41,9 +60,16 @@ struct MultiDataFrames {
 // The fixed-pitch font of result columns.
 QFont result_font() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
-QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content) {
+QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content,
+                         const char* column_heading = nullptr) {
     QGroupBox* frame = make_frame(form, name, caption);
-    (new QVBoxLayout(frame))->addWidget(content);
+    auto* layout = new QVBoxLayout(frame);
+    if (column_heading) {
+        QLabel* label = make_label(frame, name + "Heading", heading_text(column_heading));
+        label->setFont(content->font());
+        layout->addWidget(label);
+    }
+    layout->addWidget(content);
     return frame;
 }
 
@@ -59,10 +85,7 @@ QGroupBox* parameter_frame(QWidget* form, std::string_view caption, TextBox* a, 
 
 QGroupBox* error_frame(QWidget* form, std::string_view caption, QLabel* mean, QLabel* response) {
     QGroupBox* frame = make_frame(form, "Frame4", caption);
-    response->setWordWrap(true);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(mean);
-    layout->addWidget(response);
+    arrange_error_summary(frame, mean, response);
     return frame;
 }
 
@@ -109,9 +132,12 @@ void MultiDataWindow::create_controls(QWidget* form) {
     forecast_list_->setFont(result_font());
     QGroupBox* series_frame = frame_holding(form, "Frame1", text::series_frame, series_box_);
     QGroupBox* parameters_frame = parameter_frame(form, text::parameters_frame, a_box_, b_box_);
-    QGroupBox* fit_frame = frame_holding(form, "Frame3", text::fit_frame, fit);
+    fit->setMinimumHeight(lines_high(fit, 10));
+    forecast_list_->setMinimumHeight(lines_high(forecast_list_, 10));
+    forecast_list_->setMinimumWidth(22 * forecast_list_->fontMetrics().averageCharWidth());
+    QGroupBox* fit_frame = frame_holding(form, "Frame3", text::fit_frame, fit, heading::fit);
     QGroupBox* errors_frame = error_frame(form, texts_.frames.errors, mean_error_label_, response_label_);
-    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.frames.forecasts, forecast_list_);
+    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.frames.forecasts, forecast_list_, heading::forecasts);
     QPushButton** by_number[] = {&compute_button_, &metabolism_button_, &forecast_button_, &reset_button_};
     for (const MultiDataTexts::Button& button : texts_.buttons) {
         *by_number[button.number - 1] = make_button(form, QString("Command%1").arg(button.number), button.caption);

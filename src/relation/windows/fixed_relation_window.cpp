@@ -65,6 +65,9 @@ void FixedRelationWindow::create_controls(QWidget* form) {
     (new QVBoxLayout(Frame4))->addWidget(Label2);
 
     List1 = new ListBox(form, "List1");
+    // Room for a whole row such as "灰色相对关联度是：0.517605633802817".
+    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(qt(text::relative_prefix)) +
+                           20 * List1->fontMetrics().averageCharWidth());
     Label1 = make_label(form, "Label1", text::list_note);
     Label1->setStyleSheet("color: red;");
     Label1->setWordWrap(true);
@@ -82,7 +85,7 @@ void FixedRelationWindow::create_controls(QWidget* form) {
     history_.clear();  // a new List1 starts empty
     layout->addWidget(Chart, 0, 3, 4, 1);
     layout->setColumnStretch(3, 1);
-    form->resize(1160, 320);
+    form->resize(N > 5 ? 1480 : 1320, 340);
 
     // Enter moves along the chain; the last box of the chain has no handler.
     auto box_named = [&](const char* name) -> QWidget* { return form->findChild<TextBox*>(name); };

@@ -1,0 +1,21 @@
+#include "prediction/windows/error_summary.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "shell/windows/controls.h"
+#include "shell/windows/sideways_label.h"
+
+namespace grey {
+
+void arrange_error_summary(QGroupBox* frame, QLabel* mean, QLabel* response) {
+    auto* layout = new QVBoxLayout(frame);
+    auto* mean_row = new QHBoxLayout;
+    mean_row->addWidget(mean);
+    mean_row->addWidget(make_label(frame, mean->objectName() + "Unit", "%"));
+    mean_row->addStretch();
+    layout->addLayout(mean_row);
+    layout->addWidget(scroll_sideways(response));
+}
+
+}  // namespace grey
