@@ -62,7 +62,7 @@ TEST(DelimitedReader, RefusesEmptyBinaryAndMissingFiles) {
     test::write_bytes(folder.path("empty.csv"), "");
     test::write_bytes(folder.path("blank.csv"), " \r\n\r\n");
     std::string binary = "\x89PNG\r\n\x1A\n";
-    binary.append(std::string("\0\0\0\rIHDR\0\0\x01\0", 14));
+    binary.append(std::string("\0\0\0\rIHDR\0\0\x01\0", 12));
     test::write_bytes(folder.path("picture.csv"), binary);
     EXPECT_EQ(read_delimited_file(folder.path("empty.csv"), DelimitedKind::csv).problem, ReadProblem::empty);
     EXPECT_EQ(read_delimited_file(folder.path("blank.csv"), DelimitedKind::csv).problem, ReadProblem::empty);
