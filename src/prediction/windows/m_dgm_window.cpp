@@ -12,13 +12,12 @@ namespace {
 class MDgmWindow final : public MultiDataWindow {
     using MultiDataWindow::MultiDataWindow;
     void compute_model(std::size_t n) override;
-    std::optional<Series> forecast_values(std::size_t n, std::size_t N) override {
+    Forecast forecast_values(std::size_t n, std::size_t N) const override {
         DgmFit fit = dgm_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N);
         // Only the forecasts are shown: the series read since the fit may hold a 0 that
         // makes its residuals infinite.
-        if (dgm_forecast_finite(fit, n, N)) return std::move(fit.simulated);
-        refuse(texts_.refusals.forecast_overflow);
-        return std::nullopt;
+        if (dgm_forecast_finite(fit, n, N)) return {std::move(fit.simulated)};
+        return {std::nullopt, texts_.refusals.forecast_overflow};
     }
 };
 

@@ -22,8 +22,8 @@ public:
 
 private:
     void compute_model(std::size_t n) override;
-    std::optional<Series> forecast_values(std::size_t n, std::size_t N) override {
-        return gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N).simulated;
+    Forecast forecast_values(std::size_t n, std::size_t N) const override {
+        return {gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N).simulated};
     }
 };
 

@@ -13,11 +13,10 @@ class MVerhulstWindow final : public MultiDataWindow {
     using MultiDataWindow::MultiDataWindow;
     void compute_model(std::size_t n) override;
     // The curve from x(1) alone, as far as asked.
-    std::optional<Series> forecast_values(std::size_t, std::size_t N) override {
+    Forecast forecast_values(std::size_t, std::size_t N) const override {
         Series values = verhulst_values(parameters_->a, parameters_->b, series_.x[1], N);
-        if (verhulst_values_finite(values, 2, N)) return values;
-        refuse(texts_.refusals.forecast_overflow);
-        return std::nullopt;
+        if (verhulst_values_finite(values, 2, N)) return {std::move(values)};
+        return {std::nullopt, texts_.refusals.forecast_overflow};
     }
 };
 

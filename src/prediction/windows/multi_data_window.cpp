@@ -20,6 +20,7 @@
 #include "shell/reading_notice.h"
 #include "shell/whole_count.h"
 #include "shell/windows/notice_text.h"
+#include "shell/windows/work_progress.h"
 
 namespace grey {
 namespace {
@@ -211,10 +212,22 @@ void MultiDataWindow::forecast() {
     if (!asked) return;
     const std::size_t N = n + *asked;
     try {
-        const std::optional<Series> values = forecast_values(n, N);
-        if (!values) return;
+        // The values and their rows are made off the window; the boxes change only after.
+        Forecast outcome;
+        RowList rows;
+        WorkWatch watch;
+        const bool finished = run_with_progress(form(), watch, [&] {
+            outcome = forecast_values(n, N);
+            if (outcome.values) rows = forecast_rows(*outcome.values, n + 1, N);
+        });
+        if (!finished) return;  // cancelled: every box stays as it was
+        if (!outcome.values) {
+            if (outcome.refusal) refuse(outcome.refusal);
+            return;
+        }
+        const std::optional<Series>& values = outcome.values;
         first_forecast_ = (*values)[n + 1];
-        forecast_list_->set_rows(forecast_rows(*values, n + 1, N));
+        forecast_list_->set_rows(std::move(rows));
         if (shown_) {
             shown_->forecasts = *values;
             shown_->first_forecast = n + 1;

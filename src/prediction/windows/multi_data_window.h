@@ -95,9 +95,14 @@ protected:
 
     // The model of the n data read (n > 0): shows it, or refuses with a message.
     virtual void compute_model(std::size_t n) = 0;
-    // The values v(1..N) of the kept parameters, where v(n+1..N) are the forecasts; none
-    // after the window's own message when they cannot be shown.
-    virtual std::optional<Series> forecast_values(std::size_t n, std::size_t N) = 0;
+    // The values v(1..N) of the kept parameters, where v(n+1..N) are the forecasts, or the
+    // window's message when they cannot be shown. It runs off the window (a long forecast
+    // shows progress), so it raises no box itself.
+    struct Forecast {
+        std::optional<Series> values;
+        const char* refusal = nullptr;
+    };
+    virtual Forecast forecast_values(std::size_t n, std::size_t N) const = 0;
 
     void refuse(const std::string& message) { dialogs().show_message(message); }
     void show_parameters(double a, double b);

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include "shell/dialogs.h"
+
 namespace grey {
 namespace {
 
@@ -42,6 +44,7 @@ bool run_with_progress(QWidget* owner, WorkWatch& watch, std::uint64_t total, co
         QProgressDialog progress(label.isEmpty() ? QCoreApplication::translate(context, working) : label,
                                  QCoreApplication::translate(context, cancel), 0, total ? progress_steps : 0, owner);
         progress.setObjectName("WorkProgress");
+        progress.setWindowTitle(QString::fromUtf8(program_title));
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(0);
         progress.setAutoReset(false);
