@@ -70,6 +70,11 @@ constexpr double scale_down = 1e-300;
 
 double scale_for(double low, double high) { return std::max(std::fabs(low), std::fabs(high)) > largest_unscaled ? scale_down : 1; }
 
+// Value labels start with a (markup) space: the chart keeps room for the value axis's
+// title only as far as its labels are wider than "...", so one-digit labels would cut
+// the title down to "⋮".
+const QString value_label_format = QStringLiteral("&nbsp;%g");
+
 // Positive values spanning this many decades crowd at the foot of a linear axis.
 constexpr double decades_for_logarithmic = 6;
 
@@ -300,7 +305,7 @@ void ChartPanel::fit_axes() {
         const auto [low, high] = padded(y_low * scale, y_high * scale);
         linear->setRange(low, high);
         apply_nice_numbers(linear);
-        linear->setLabelFormat("%g");
+        linear->setLabelFormat(value_label_format);
         y_axis = linear;
     }
     const QString value_title = tr(text::series_values);
@@ -309,6 +314,7 @@ void ChartPanel::fit_axes() {
     x_axis->setTitleText(text::k);
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
+    
     for (QAbstractSeries* series : chart()->series()) {
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
@@ -371,7 +377,7 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     y_axis->setTitleText(scale != 1 ? value_title_ + text::scaled : value_title_);
     x_axis->setTitleText(group_title_);
     apply_nice_numbers(y_axis);
-    y_axis->setLabelFormat("%g");
+    y_axis->setLabelFormat(value_label_format);
     chart()->addAxis(x_axis, Qt::AlignBottom);
     chart()->addAxis(y_axis, Qt::AlignLeft);
     series->attachAxis(x_axis);
