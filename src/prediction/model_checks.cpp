@@ -64,27 +64,35 @@ CheckGrade variance_grade(std::optional<double> C, double P) {
     return CheckGrade::failed;
 }
 
-// The mean of the residuals e(1..n), e(1) = 0 and e(k) = residual[k] for k >= 2.
-double residual_mean(Sequence residual, std::size_t n) {
-    double sum = 0;  // + e(1)
-    for (std::size_t k = 2; k <= n; ++k) sum = sum + residual[k];
-    return sum / size_value(n);
-}
-
-// sqrt(Σ(v(k) - mean)²/n) over k = first..n, after the square of the (k = 1) term `head`.
-double spread(Sequence v, std::size_t first, std::size_t n, double mean, double head) {
-    double sum = head;
-    for (std::size_t k = first; k <= n; ++k) {
-        const double d = v[k] - mean;
-        sum = sum + d * d;
+// The means of x(1..n) and of the residuals e(1..n), e(1) = 0 and e(k) = residual[k] for
+// k >= 2, side by side in one pass.
+struct Means {
+    double x;
+    double e;
+};
+Means means_of(Sequence x, Sequence residual, std::size_t n) {
+    double x_sum = x[1], e_sum = 0;  // + e(1)
+    for (std::size_t k = 2; k <= n; ++k) {
+        x_sum = x_sum + x[k];
+        e_sum = e_sum + residual[k];
     }
-    return std::sqrt(sum / size_value(n));
+    return {x_sum / size_value(n), e_sum / size_value(n)};
 }
 
-double mean_of(Sequence v, std::size_t n) {
-    double sum = 0;
-    for (std::size_t k = 1; k <= n; ++k) sum = sum + v[k];
-    return sum / size_value(n);
+// S1 = sqrt(Σ(x(k) - x̄)²/n) and S2 = sqrt(Σ(e(k) - ē)²/n), side by side in one pass.
+struct Spreads {
+    double S1;
+    double S2;
+};
+Spreads spreads_of(Sequence x, Sequence residual, std::size_t n, Means mean) {
+    const double x_first = x[1] - mean.x, e_first = 0 - mean.e;
+    double x_sum = x_first * x_first, e_sum = e_first * e_first;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double dx = x[k] - mean.x, de = residual[k] - mean.e;
+        x_sum = x_sum + dx * dx;
+        e_sum = e_sum + de * de;
+    }
+    return {std::sqrt(x_sum / size_value(n)), std::sqrt(e_sum / size_value(n))};
 }
 
 // The smallest c that makes x(k-1) + c and x(k) + c pass, from one pair.
@@ -105,18 +113,18 @@ LevelRatioCheck level_ratio_check(Sequence x, std::size_t n) {
     bool undefined_ratio = false;
     for (std::size_t k = 2; k <= n; ++k) {
         const double sigma = x[k - 1] / x[k];
-        if (std::isnan(sigma)) undefined_ratio = true;
-        sigma_min = std::min(sigma_min, sigma);
-        sigma_max = std::max(sigma_max, sigma);
-        if (!(check.lower < sigma && sigma < check.upper)) check.passes = false;
+        undefined_ratio |= std::isnan(sigma);
+        sigma_min = sigma < sigma_min ? sigma : sigma_min;
+        sigma_max = sigma > sigma_max ? sigma : sigma_max;
     }
+    // Every σ(k) lies in (L, U) when the least and the greatest do.
+    check.passes = !undefined_ratio && check.lower < sigma_min && sigma_max < check.upper;
     // A ratio 0/0 or ∞/∞ left the range of a double: neither end can be told.
     check.sigma_min = undefined_ratio ? NAN : sigma_min;
     check.sigma_max = undefined_ratio ? NAN : sigma_max;
     if (check.passes) return check;
 
     double shift = -x[1];
-    for (std::size_t k = 2; k <= n; ++k) shift = std::max(shift, -x[k]);
     for (std::size_t k = 2; k <= n; ++k) {
         const double term = pair_shift(x[k - 1], x[k], check.lower, check.upper);
         // A term beyond the range of a double makes the bound unknown, not smaller.
@@ -124,7 +132,7 @@ LevelRatioCheck level_ratio_check(Sequence x, std::size_t n) {
             shift = HUGE_VAL;
             break;
         }
-        shift = std::max(shift, term);
+        shift = std::max({shift, -x[k], term});
     }
     check.shift = shift;
     return check;
@@ -164,10 +172,9 @@ FitChecks fit_checks(const FitToCheck& fit) {
     checks.epsilon = degree.ok() ? degree.value : NAN;
     checks.relational_grade = relational_grade(checks.epsilon);
 
-    const double x_mean = mean_of(fit.x, n);
-    const double S1 = spread(fit.x, 1, n, x_mean, 0);
-    const double e_mean = residual_mean(fit.residual, n);
-    const double S2 = spread(fit.residual, 2, n, e_mean, (0 - e_mean) * (0 - e_mean));
+    const Means mean = means_of(fit.x, fit.residual, n);
+    const auto [S1, S2] = spreads_of(fit.x, fit.residual, n, mean);
+    const double e_mean = mean.e;
     if (S1 != 0) checks.C = std::isfinite(S1) && std::isfinite(S2) ? S2 / S1 : HUGE_VAL;
     if (std::isfinite(S1) && std::isfinite(e_mean)) {
         const double limit = 0.6745 * S1;

@@ -3,19 +3,6 @@
 #include <cmath>
 
 namespace grey {
-namespace {
-
-// a(1) - b(1) + ... + a(m - 1) - b(m - 1) + (a(m) - b(m)) / 2, accumulated term by
-// term: the difference of the two end-half sums would lose the digits they share.
-double difference_sum(const Series& a, const Series& b, std::size_t m) {
-    double sum = 0;
-    for (std::size_t k = 1; k < m; ++k) sum += a[k] - b[k];
-    sum += (a[m] - b[m]) / 2;
-    return sum;
-}
-
-}  // namespace
-
 Series zero_start_image(Sequence x, std::size_t m) {
     Series image = empty_series(m);
     const double first = x[1];
@@ -37,11 +24,21 @@ double end_half_sum(Sequence z, std::size_t m) {
 }
 
 DegreeResult absolute_degree(Sequence z0, Sequence z1, std::size_t m) {
-    const Series a = zero_start_image(z0, m);
-    const Series b = zero_start_image(z1, m);
-    const double s0 = std::abs(end_half_sum(a, m));
-    const double s1 = std::abs(end_half_sum(b, m));
-    const double d = std::abs(difference_sum(a, b, m));
+    // The zero-start images a and b, their end-half sums and the end-half sum of a - b term
+    // by term (the difference of the two sums would lose the digits they share), in one
+    // pass: each sum still runs from 0 in increasing index.
+    const double first0 = z0[1], first1 = z1[1];
+    double sum0 = 0, sum1 = 0, difference = 0;
+    for (std::size_t k = 1; k < m; ++k) {
+        const double a = z0[k] - first0, b = z1[k] - first1;
+        sum0 += a;
+        sum1 += b;
+        difference += a - b;
+    }
+    const double a = z0[m] - first0, b = z1[m] - first1;
+    const double s0 = std::abs(sum0 + a / 2);
+    const double s1 = std::abs(sum1 + b / 2);
+    const double d = std::abs(difference + (a - b) / 2);
     if (!std::isfinite(s0) || !std::isfinite(s1) || !std::isfinite(d)) return {0, RelationRefusal::out_of_range};
     const double numerator = 1 + s0 + s1;
     const double denominator = 1 + s0 + s1 + d;
