@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -32,19 +33,32 @@ std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least
         run(0);
         return 1;
     }
+    // What a piece throws on its thread (memory running out) is thrown again here, once
+    // every thread has ended: an exception leaving a thread would end the program.
+    std::vector<std::exception_ptr> failures(pieces);
+    auto run_caught = [&](std::size_t p) {
+        try {
+            run(p);
+        } catch (...) {
+            failures[p] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(pieces - 1);
     std::size_t started = 1;  // piece 0 runs here
     for (; started < pieces; ++started) {
         try {
-            threads.emplace_back(run, started);
+            threads.emplace_back(run_caught, started);
         } catch (const std::system_error&) {
             break;
         }
     }
-    run(0);
-    for (std::size_t p = started; p < pieces; ++p) run(p);  // those no thread took
+    run_caught(0);
+    for (std::size_t p = started; p < pieces; ++p) run_caught(p);  // those no thread took
     for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
     return pieces;
 }
 

@@ -11,7 +11,8 @@ std::size_t usable_cores();
 // Splits the indices first..last into pieces of at least `least_per_piece` indices, at most
 // one per usable core, and runs piece(p, from, to) for each (p counted from 0, from..to
 // inclusive) side by side; returns the number of pieces. A piece no thread could be started
-// for runs on the calling thread, so every piece always runs.
+// for runs on the calling thread, so every piece always runs. What a piece throws (memory
+// running out) is thrown on the calling thread after every piece has ended.
 std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least_per_piece,
                           const std::function<void(std::size_t piece, std::size_t from, std::size_t to)>& piece);
 
