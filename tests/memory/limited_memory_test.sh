@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Counts and sizes that once ended the program or froze a window, played by the scenario
 # runner under a 2 GB address-space limit. Each must end within 10 s, without a crash. A
-# step may meet the out-of-memory message instead of its result (how far 2 GB reach depends
-# on the machine's libraries); any other difference from the script fails.
+# step may meet a refusal for memory instead of its result (the out-of-memory message, or a
+# window's own "too large" or "too many"; how far 2 GB reach depends on the machine's
+# libraries); any other difference from the script fails.
 set -u
 runner="$1"
 limit_kb=2000000
@@ -87,7 +88,7 @@ for scenario in "$dir"/*.scenario; do
   took=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
   if [ "$status" = 0 ]; then
     echo "$name: passed in $took s"
-  elif [ "$status" = 1 ] && grep -q 'unexpected box: message "内存不足' "$dir/out" &&
+  elif [ "$status" = 1 ] && grep -qE 'unexpected box: message "[^"]*(内存不足|太大|太多|过大)' "$dir/out" &&
        [ "$(grep -c 'unexpected box\|expected\|no such' "$dir/out")" = 1 ]; then
     echo "$name: refused for memory in $took s"
   else
