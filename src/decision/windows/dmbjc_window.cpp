@@ -1,5 +1,7 @@
 #include "decision/windows/dmbjc_window.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -76,8 +78,17 @@ void DmbjcWindow::decide() {
     const bool decided = situation_decision(state_, Text1->box_text(), dialogs(),
                                             {[this](const std::string& t) { Text2->set_box_text(t); },
                                              [this](const std::string& t) { Text3->set_box_text(t); },
-                                             [this](const std::string& t) { Text4->set_box_text(t); }});
+                                             [this](const std::string& t) { show_optimal_situations(t); }});
     if (decided) draw_chart(state_.tables);
+}
+
+void DmbjcWindow::show_optimal_situations(const std::string& text) {
+    // Wrapping lays out every line at once: past a few thousand events it would hold the
+    // window for many seconds, so long texts scroll instead.
+    constexpr std::size_t most_wrapped_lines = 5000;
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    Text4->setWrapMode(lines > most_wrapped_lines ? QsciScintilla::WrapNone : QsciScintilla::WrapWord);
+    Text4->set_box_text(text);
 }
 
 void DmbjcWindow::draw_chart(const DecisionTables& tables) {

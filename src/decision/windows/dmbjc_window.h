@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "decision/decision_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
@@ -20,6 +21,7 @@ protected:
     void activate() override;
 
 private:
+    void show_optimal_situations(const std::string& text);
     // The synthetic measures of a decided run, each event's best countermeasure marked.
     void draw_chart(const DecisionTables& tables);
 
