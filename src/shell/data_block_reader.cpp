@@ -139,4 +139,12 @@ DataBlockReading read_data_block(std::string_view text) {
     return reading;
 }
 
+SingleNumber read_single_number(std::string_view text) {
+    const DataBlockReading reading = read_data_block(text);
+    if (reading.error) return {};
+    if (reading.block.rows.empty()) return {true, std::nullopt};
+    if (reading.block.rows.size() != 1 || reading.block.length(0) != 1) return {};
+    return {false, reading.block.rows[0][1]};
+}
+
 }  // namespace grey

@@ -45,4 +45,12 @@ struct DataBlockReading {
 // A number too small for a double reads as 0.
 DataBlockReading read_data_block(std::string_view text);
 
+// A box that should hold one number: empty when it holds no field, a value when it holds one
+// number and nothing else, neither otherwise.
+struct SingleNumber {
+    bool empty = false;
+    std::optional<double> value;
+};
+SingleNumber read_single_number(std::string_view text);
+
 }  // namespace grey

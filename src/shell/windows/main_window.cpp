@@ -41,6 +41,7 @@ constexpr MenuName submenus[] = {
     {"GM11", QT_TRANSLATE_NOOP("MainWindow", "GM(1,1)模型")},
     {"DGM_forecast", QT_TRANSLATE_NOOP("MainWindow", "DGM模型")},
     {"Verhulst", QT_TRANSLATE_NOOP("MainWindow", "VERHULST模型")},
+    {"extended_models", QT_TRANSLATE_NOOP("MainWindow", "扩展模型")},
 };
 
 constexpr MenuName quit_item = {"quit", QT_TRANSLATE_NOOP("MainWindow", "退出系统")};
@@ -80,6 +81,10 @@ constexpr MenuItem items[] = {
     {"grey_forecast", "Verhulst", "fiveverhulst", QT_TRANSLATE_NOOP("MainWindow", "五数据VERHULST"), "Ctrl+S", "five_verhulst"},
     {"grey_forecast", "Verhulst", "sixverhulst", QT_TRANSLATE_NOOP("MainWindow", "六数据VERHULST"), "Ctrl+T", "six_verhulst"},
     {"grey_forecast", "Verhulst", "mverhulst", QT_TRANSLATE_NOOP("MainWindow", "多数据VERHULST"), "Ctrl+U", "m_verhulst"},
+    {"grey_forecast", "extended_models", "mgm1n", QT_TRANSLATE_NOOP("MainWindow", "多变量GM(1,N)"), "Ctrl+Shift+G", "m_gm1n"},
+    {"grey_forecast", "extended_models", "mgm0n", QT_TRANSLATE_NOOP("MainWindow", "GM(0,N)"), "Ctrl+Shift+Z", "m_gm0n"},
+    {"grey_forecast", "extended_models", "mngbm", QT_TRANSLATE_NOOP("MainWindow", "NGBM(1,1)"), "Ctrl+Shift+N", "m_ngbm"},
+    {"grey_forecast", "extended_models", "mdgm11", QT_TRANSLATE_NOOP("MainWindow", "离散GM(1,1)"), "Ctrl+Shift+D", "m_dgm11"},
     {"grey_decision", "", "sample", QT_TRANSLATE_NOOP("MainWindow", "单目标决策模型"), "Ctrl+V", "dmbjc"},
     {"HELP", "", "about", QT_TRANSLATE_NOOP("MainWindow", "关于...."), "Ctrl+W", "help1"},
 };

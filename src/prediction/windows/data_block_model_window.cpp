@@ -1,0 +1,322 @@
+#include "prediction/windows/data_block_model_window.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+#include <new>
+
+#include "prediction/model_checks.h"
+#include "prediction/prediction_lines.h"
+#include "prediction/result_texts.h"
+#include "prediction/windows/multi_data_form.h"
+#include "shell/display_round.h"
+#include "shell/number_text.h"
+#include "shell/translatable.h"
+#include "shell/utf8.h"
+
+namespace grey {
+namespace {
+
+constexpr const char* context = "DataBlockModelWindow";
+
+namespace text {
+constexpr const char* parameters = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模型参数");
+constexpr const char* fit = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模拟值、残差和相对误差");
+constexpr const char* errors = QT_TRANSLATE_NOOP("DataBlockModelWindow", "平均相对误差和时间响应函数");
+constexpr const char* forecasts = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测值");
+constexpr const char* checks = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模型检验");
+constexpr const char* steps = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测步数");
+constexpr const char* compute = QT_TRANSLATE_NOOP("DataBlockModelWindow", "建模计算");
+constexpr const char* forecast = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测");
+constexpr const char* reset = QT_TRANSLATE_NOOP("DataBlockModelWindow", "重置");
+constexpr const char* response = QT_TRANSLATE_NOOP("DataBlockModelWindow", "时间响应函数");
+constexpr const char* not_a_number = QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列的“%3”不是数字，请改正后再计算。");
+constexpr const char* empty_field = QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列缺少数值，请改正后再计算。");
+constexpr const char* field_too_large =
+    QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列的“%3”超出数值范围，请改正后再计算。");
+constexpr const char* no_data = QT_TRANSLATE_NOOP("DataBlockModelWindow", "请在数据框中输入数据。");
+constexpr const char* one_series =
+    QT_TRANSLATE_NOOP("DataBlockModelWindow", "该模型只用一个序列：请输入一行数据，或每行一个数据。");
+constexpr const char* bad_steps = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测步数须为1到1000000之间的整数，请重新输入。");
+constexpr const char* out_of_memory = QT_TRANSLATE_NOOP("DataBlockModelWindow", "数据太多，内存不足，未能计算。");
+constexpr const char* too_few_data = QT_TRANSLATE_NOOP("DataBlockModelWindow", "数据太少，不能建模。");
+constexpr const char* no_factor = QT_TRANSLATE_NOOP("DataBlockModelWindow", "请在特征序列下面每行输入一个因素序列。");
+constexpr const char* factor_too_short = QT_TRANSLATE_NOOP("DataBlockModelWindow", "因素序列的数据少于特征序列。");
+constexpr const char* non_positive = QT_TRANSLATE_NOOP("DataBlockModelWindow", "序列中有0或负数，该模型只能处理正数据。");
+constexpr const char* ill_conditioned = QT_TRANSLATE_NOOP("DataBlockModelWindow", "方程组奇异或严重病态，不能应用该模型！");
+constexpr const char* zero_parameter = QT_TRANSLATE_NOOP("DataBlockModelWindow", "a=0，不能应用该模型！");
+constexpr const char* gamma_one = QT_TRANSLATE_NOOP("DataBlockModelWindow", "γ=1时模型退化，请输入不等于1的γ。");
+constexpr const char* beyond_range = QT_TRANSLATE_NOOP("DataBlockModelWindow", "计算结果超出数值范围，不能应用该模型！");
+}  // namespace text
+
+constexpr double most_steps = 1'000'000;
+// A field longer than this is cut in a message.
+constexpr std::size_t most_field_characters = 20;
+
+std::string translated(const char* context_name, const char* source) {
+    return utf8(QCoreApplication::translate(context_name, source));
+}
+
+std::string shortened(std::string_view field) {
+    std::size_t end = 0, characters = 0;
+    while (end < field.size() && characters < most_field_characters) {
+        end += utf8_length(static_cast<unsigned char>(field[end]));
+        ++characters;
+    }
+    if (end >= field.size()) return std::string(field);
+    return std::string(field.substr(0, end)) + "…";
+}
+
+// The check phrases in the interface language.
+struct TranslatedPhrases {
+    std::array<std::string, static_cast<std::size_t>(CheckPhrase::count)> texts;
+    CheckPhrases views;
+    TranslatedPhrases() {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = translated("ModelChecks", std::string(model_check_source_phrases[i]).c_str());
+            views[i] = texts[i];
+        }
+    }
+};
+
+Series rounded_for_display(const Series& values, std::size_t last) {
+    Series shown(last + 1, 0.0);
+    for (std::size_t k = 1; k <= last && k < values.size(); ++k) shown[k] = round6(values[k]);
+    return shown;
+}
+
+}  // namespace
+
+DataBlockModelWindow::DataBlockModelWindow(WindowContext& context, const DataBlockWindowTexts& texts)
+    : ModelWindow(context, texts.context), texts_(texts) {}
+
+std::string DataBlockModelWindow::text(const char* source, std::initializer_list<std::string> arguments) const {
+    // A window's own texts are in its context, a family's in the family's, the rest in the base's.
+    const QString untranslated = QString::fromUtf8(source);
+    QString translated_text = QCoreApplication::translate(texts_.context, source);
+    if (translated_text == untranslated && *texts_.family)
+        translated_text = QCoreApplication::translate(texts_.family, source);
+    if (translated_text == untranslated) translated_text = QCoreApplication::translate(context, source);
+    for (const std::string& argument : arguments) translated_text = translated_text.arg(qt(argument));
+    return utf8(translated_text);
+}
+
+void DataBlockModelWindow::create_controls(QWidget* form) {
+    form->setWindowTitle(qt(text(texts_.caption)));
+    Text4 = new MultiLineBox(form, "Text4");
+    Parameters = new MultiLineBox(form, "Parameters");
+    Parameters->setReadOnly(true);
+    Parameters->setFont(result_font());
+    Text3 = new MultiLineBox(form, "Text3");
+    Text3->setReadOnly(true);
+    Text3->setFont(result_font());
+    Checks = new MultiLineBox(form, "Checks");
+    Checks->setReadOnly(true);
+    Text5 = new TextBox(form, "Text5", "1");
+    Label2 = make_label(form, "Label2", "");
+    Label3 = make_label(form, "Label3", "");
+    Label4 = make_label(form, "Label4", "");
+    Label4->setWordWrap(true);
+    Label5 = make_label(form, "Label5", text(text::steps));
+    List3 = new ListBox(form, "List3");
+    List3->setFont(result_font());
+    Frame1 = frame_holding(form, "Frame1", text(texts_.data_frame), Text4);
+    Frame2 = frame_holding(form, "Frame2", text(text::parameters), Parameters);
+    Frame3 = frame_holding(form, "Frame3", text(text::fit), Text3);
+    Frame4 = error_frame(form, text(text::errors), Label2, Label3);
+    Frame5 = make_frame(form, "Frame5", text(text::forecasts));
+    auto* forecast_layout = new QVBoxLayout(Frame5);
+    forecast_layout->addWidget(List3);
+    forecast_layout->addWidget(Label4);
+    Frame6 = frame_holding(form, "Frame6", text(text::checks), Checks);
+    Command1 = make_button(form, "Command1", text(text::compute));
+    Command3 = make_button(form, "Command3", text(text::forecast));
+    Command4 = make_button(form, "Command4", text(text::reset));
+    Chart = new ChartPanel(form, "Chart", dialogs());
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(Label5, 0, 0);
+    inputs->addWidget(Text5, 0, 1);
+    std::vector<QPushButton*> buttons = {Command1, Command3};
+    create_model_controls(form, inputs, buttons);
+    buttons.push_back(Command4);
+
+    // The data and its inputs at the left; parameters, response and fit in the middle with
+    // the forecasts beside them; the checks below both; the chart at the right.
+    auto* layout = new QGridLayout(form);
+    Frame1->setMinimumWidth(220);
+    Parameters->setMaximumHeight(120);
+    Checks->setMaximumHeight(130);
+    layout->addWidget(Frame1, 0, 0, 3, 1);
+    layout->addLayout(inputs, 3, 0);
+    layout->addWidget(Frame2, 0, 1);
+    layout->addWidget(Frame4, 1, 1);
+    layout->addWidget(Frame3, 2, 1);
+    layout->addWidget(Frame5, 0, 2, 3, 1);
+    layout->addWidget(Frame6, 3, 1, 1, 2);
+    layout->addWidget(Chart, 0, 3, 4, 1);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) row->addWidget(button);
+    layout->addLayout(row, 4, 0, 1, 4);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(3, 2);
+    layout->setRowStretch(2, 1);
+    form->resize(1360, 600);
+
+    on_click(Command1, [this] { compute(); });
+    on_click(Command3, [this] { forecast(); });
+    on_click(Command4, [this] { reset(); });
+    enter_moves_focus(Text5, Command3);
+}
+
+void DataBlockModelWindow::load() { clear_results(); }
+
+void DataBlockModelWindow::compute() { run(0); }
+
+void DataBlockModelWindow::forecast() {
+    if (const auto steps = read_steps()) run(*steps);
+}
+
+void DataBlockModelWindow::reset() {
+    Text4->set_box_text("");
+    Text5->set_box_text("1");
+    reset_model_controls();
+    clear_results();
+    set_focus(Text4);
+}
+
+std::optional<std::size_t> DataBlockModelWindow::read_steps() {
+    const SingleNumber steps = read_single_number(Text5->box_text());
+    if (!steps.value || *steps.value < 1 || *steps.value > most_steps || std::floor(*steps.value) != *steps.value) {
+        dialogs().show_message(text(text::bad_steps));
+        set_focus(Text5);
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(*steps.value);
+}
+
+std::optional<DataBlock> DataBlockModelWindow::read_block() {
+    DataBlockReading reading = read_data_block(Text4->box_text());
+    if (reading.error) {
+        const DataBlockError& error = *reading.error;
+        const std::string line = std::to_string(error.line), column = std::to_string(error.column);
+        switch (error.problem) {
+        case DataBlockProblem::not_a_number:
+            dialogs().show_message(text(text::not_a_number, {line, column, shortened(error.field)}));
+            break;
+        case DataBlockProblem::empty_field: dialogs().show_message(text(text::empty_field, {line, column})); break;
+        case DataBlockProblem::beyond_range:
+            dialogs().show_message(text(text::field_too_large, {line, column, shortened(error.field)}));
+            break;
+        }
+        set_focus(Text4);
+        return std::nullopt;
+    }
+    if (reading.block.rows.empty()) {
+        dialogs().show_message(text(text::no_data));
+        set_focus(Text4);
+        return std::nullopt;
+    }
+    return std::move(reading.block);
+}
+
+void DataBlockModelWindow::run(std::size_t steps) {
+    try {
+        const std::optional<DataBlock> block = read_block();
+        if (!block) return;
+        const ModelAnswer answer = fit_model(*block, steps);
+        if (const auto* message = std::get_if<std::string>(&answer)) return dialogs().show_message(*message);
+        show_model(std::get<ShownModel>(answer));
+    } catch (const std::bad_alloc&) {
+        clear_results();
+        dialogs().show_message(text(text::out_of_memory));
+    }
+}
+
+std::variant<Series, std::string> DataBlockModelWindow::single_series(const DataBlock& block, std::size_t least,
+                                                                      const char* too_few) const {
+    Series x;
+    if (block.rows.size() == 1) {
+        x = block.rows[0];
+    } else {
+        x.assign(block.rows.size() + 1, 0.0);
+        for (std::size_t row = 0; row < block.rows.size(); ++row) {
+            if (block.length(row) != 1) return text(text::one_series);
+            x[row + 1] = block.rows[row][1];
+        }
+    }
+    if (x.size() - 1 < least) return text(too_few);
+    return x;
+}
+
+ShownModel shown_series_model(std::vector<std::pair<std::string, double>> parameters, std::string response,
+                              const Series& x, const FittedSeries& fit, std::size_t steps) {
+    ShownModel shown;
+    shown.parameters = std::move(parameters);
+    shown.response = std::move(response);
+    shown.x = x;
+    shown.n = x.size() - 1;
+    shown.fit = fit;
+    shown.steps = steps;
+    shown.level_ratio_check = true;
+    return shown;
+}
+
+std::string DataBlockModelWindow::refusal_message(ModelRefusal refusal) const {
+    switch (refusal) {
+    case ModelRefusal::too_few_data: return text(text::too_few_data);
+    case ModelRefusal::no_factor: return text(text::no_factor);
+    case ModelRefusal::factor_too_short: return text(text::factor_too_short);
+    case ModelRefusal::non_positive_data: return text(text::non_positive);
+    case ModelRefusal::ill_conditioned: return text(text::ill_conditioned);
+    case ModelRefusal::zero_parameter: return text(text::zero_parameter);
+    case ModelRefusal::gamma_one: return text(text::gamma_one);
+    case ModelRefusal::beyond_range: break;
+    }
+    return text(text::beyond_range);
+}
+
+void DataBlockModelWindow::show_model(const ShownModel& model) {
+    const std::size_t n = model.n, last = n + model.steps;
+    const FittedSeries& fit = model.fit;
+
+    std::string parameters;
+    for (const auto& [name, value] : model.parameters) {
+        parameters += name;
+        parameters += "=";
+        parameters += number_text(round6(value));
+        parameters += "\r\n";
+    }
+    const Series simulated = rounded_for_display(fit.simulated, last);
+    const Series residual = rounded_for_display(fit.residual, n);
+    const Series relative_error = rounded_for_display(fit.relative_error, n);
+    const TranslatedPhrases phrases;
+    const ModelChecks checks = model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
+                                            model.level_ratio_check, model.deviation_a);
+
+    Parameters->set_box_text(parameters);
+    set_caption(Label3, text(text::response) + model.response);
+    Text3->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
+    set_caption(Label2, number_text(round6(fit.mean_relative_error)));
+    Checks->set_box_text(model_checks_text(checks, phrases.views));
+    List3->set_rows(forecast_rows(simulated, n + 1, last));
+    set_caption(Label4, model.forecast_note);
+    Chart->set_lines(prediction_lines(model.x, n, fit.simulated, 2, last));
+    set_focus(model.steps > 0 ? static_cast<QWidget*>(Text5) : Command3);
+}
+
+void DataBlockModelWindow::clear_results() {
+    Parameters->set_box_text("");
+    set_caption(Label3, "");
+    Text3->set_box_text("");
+    set_caption(Label2, "");
+    Checks->set_box_text("");
+    List3->clear_rows();
+    set_caption(Label4, "");
+    Chart->clear_chart();
+}
+
+}  // namespace grey

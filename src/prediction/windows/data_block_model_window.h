@@ -1,0 +1,102 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "prediction/fitted_series.h"
+#include "prediction/model_outcome.h"
+#include "shell/data_block_reader.h"
+#include "shell/windows/chart_panel.h"
+#include "shell/windows/controls.h"
+#include "shell/windows/model_window.h"
+
+namespace grey {
+
+// A fitted model as a data-block window shows it.
+struct ShownModel {
+    std::vector<std::pair<std::string, double>> parameters;  // "a", value ...
+    std::string response;                                    // the formula after "时间响应函数"
+    Series x;                                                // the characteristic series, 1-based
+    std::size_t n = 0;
+    FittedSeries fit;  // over n + steps, unrounded
+    std::size_t steps = 0;
+    bool level_ratio_check = false;
+    std::optional<double> deviation_a;  // the a of the level-ratio deviation test, when it applies
+    std::string forecast_note;          // where the factors' future values came from
+};
+
+// A single-series model with the level-ratio test among its checks.
+ShownModel shown_series_model(std::vector<std::pair<std::string, double>> parameters, std::string response,
+                              const Series& x, const FittedSeries& fit, std::size_t steps);
+
+// The model or the message that says why there is none.
+using ModelAnswer = std::variant<ShownModel, std::string>;
+
+// The texts that name a window and its data.
+struct DataBlockWindowTexts {
+    const char* context;  // the window's name, the translation context of its texts
+    const char* caption;
+    const char* data_frame;
+    const char* family = "";  // the translation context of the texts a family of windows shares
+};
+
+// The windows of the newer models: the data typed or pasted as a block (one series a line),
+// sizes from the data, strict errors by line and column, and the results of one fit: the
+// parameters, the time response, the fit rows, the mean relative error, the forecasts, the
+// model checks and the chart. A subclass fits its model to the block.
+class DataBlockModelWindow : public ModelWindow {
+    Q_OBJECT
+public:
+    DataBlockModelWindow(WindowContext& context, const DataBlockWindowTexts& texts);
+
+    void compute();
+    void forecast();
+    void reset();
+
+protected:
+    // The model fitted to the block and evaluated `steps` further.
+    virtual ModelAnswer fit_model(const DataBlock& block, std::size_t steps) = 0;
+    // Further inputs and buttons of one model (NGBM's γ).
+    virtual void create_model_controls(QWidget* /*form*/, QGridLayout* /*inputs*/, std::vector<QPushButton*>& /*buttons*/) {}
+    virtual void reset_model_controls() {}
+
+    void create_controls(QWidget* form) override;
+    void load() override;
+
+    // Reads the block and shows the fit with `steps` forecasts, or the message.
+    void run(std::size_t steps);
+    // The window's text in the interface language; %1, %2 ... replaced by the arguments.
+    std::string text(const char* source, std::initializer_list<std::string> arguments = {}) const;
+    // The one series of a single-series model (one line, or one value on every line) with at
+    // least `least` data, or the message: `too_few` when it has fewer.
+    std::variant<Series, std::string> single_series(const DataBlock& block, std::size_t least, const char* too_few) const;
+    // The message of a refusal shared by the models.
+    std::string refusal_message(ModelRefusal refusal) const;
+
+private:
+    std::optional<DataBlock> read_block();
+    std::optional<std::size_t> read_steps();
+    void show_model(const ShownModel& model);
+    void clear_results();
+
+    DataBlockWindowTexts texts_;
+
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr,
+              *Frame6 = nullptr;
+    MultiLineBox *Text4 = nullptr, *Parameters = nullptr, *Text3 = nullptr, *Checks = nullptr;
+    TextBox* Text5 = nullptr;
+    QPushButton *Command1 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    ListBox* List3 = nullptr;
+    ChartPanel* Chart = nullptr;
+};
+
+}  // namespace grey

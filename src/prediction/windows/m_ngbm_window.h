@@ -1,0 +1,27 @@
+#pragma once
+#include "prediction/windows/data_block_model_window.h"
+
+namespace grey {
+
+// m_ngbm: NGBM(1,1) on one series, with γ typed or found by the program.
+class MNgbmWindow : public DataBlockModelWindow {
+    Q_OBJECT
+public:
+    explicit MNgbmWindow(WindowContext& context);
+
+    // 自动选择γ: the γ of least mean relative error, shown in Text6, and its fit.
+    void choose_gamma();
+
+protected:
+    ModelAnswer fit_model(const DataBlock& block, std::size_t steps) override;
+    void create_model_controls(QWidget* form, QGridLayout* inputs, std::vector<QPushButton*>& buttons) override;
+    void reset_model_controls() override;
+
+private:
+    bool search_gamma_ = false;  // while 自动选择γ runs
+    QLabel* Label6 = nullptr;
+    TextBox* Text6 = nullptr;
+    QPushButton* Command5 = nullptr;
+};
+
+}  // namespace grey
