@@ -6,18 +6,29 @@
 namespace grey {
 namespace {
 
-// The length of the separator or blank that starts at text[i], or 0.
-std::size_t hard_separator_at(std::string_view text, std::size_t i) {
-    const char c = text[i];
-    if (c == ',' || c == ';' || c == '\t') return 1;
-    if (text.compare(i, 3, "\xEF\xBC\x8C") == 0 || text.compare(i, 3, "\xEF\xBC\x9B") == 0) return 3;  // ， ；
-    return 0;
-}
-std::size_t blank_at(std::string_view text, std::size_t i) {
-    if (text[i] == ' ') return 1;
-    if (text.compare(i, 2, "\xC2\xA0") == 0) return 2;      // no-break space
-    if (text.compare(i, 3, "\xE3\x80\x80") == 0) return 3;  // ideographic space
-    return 0;
+enum class Gap { none, blank, separator };
+
+// What starts at text[i]: a blank, a separator or neither, and its length in bytes. Plain
+// ASCII is decided by its first byte; only three lead bytes can start a wide one.
+Gap gap_at(std::string_view text, std::size_t i, std::size_t& length) {
+    length = 1;
+    switch (static_cast<unsigned char>(text[i])) {
+    case ' ': return Gap::blank;
+    case ',':
+    case ';':
+    case '\t': return Gap::separator;
+    case 0xC2:  // no-break space
+        length = 2;
+        return text.compare(i, 2, "\xC2\xA0") == 0 ? Gap::blank : Gap::none;
+    case 0xE3:  // ideographic space
+        length = 3;
+        return text.compare(i, 3, "\xE3\x80\x80") == 0 ? Gap::blank : Gap::none;
+    case 0xEF:  // full-width comma and semicolon
+        length = 3;
+        return text.compare(i, 3, "\xEF\xBC\x8C") == 0 || text.compare(i, 3, "\xEF\xBC\x9B") == 0 ? Gap::separator
+                                                                                                  : Gap::none;
+    default: return Gap::none;
+    }
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -101,15 +112,17 @@ DataBlockReading read_data_block(std::string_view text) {
         fields.clear();
         bool after_separator = false, any_value = false;
         for (std::size_t i = 0; i < line.size();) {
-            if (const std::size_t blank = blank_at(line, i)) {
-                i += blank;
-            } else if (const std::size_t separator = hard_separator_at(line, i)) {
+            std::size_t length = 1;
+            const Gap gap = gap_at(line, i, length);
+            if (gap == Gap::blank) {
+                i += length;
+            } else if (gap == Gap::separator) {
                 if (after_separator || fields.empty()) fields.push_back({i, i});
                 after_separator = true;
-                i += separator;
+                i += length;
             } else {
                 const std::size_t begin = i;
-                while (i < line.size() && !blank_at(line, i) && !hard_separator_at(line, i)) ++i;
+                while (i < line.size() && gap_at(line, i, length) == Gap::none) ++i;
                 fields.push_back({begin, i});
                 after_separator = false;
                 any_value = true;
