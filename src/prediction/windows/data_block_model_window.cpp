@@ -1,19 +1,18 @@
 #include "prediction/windows/data_block_model_window.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <array>
 #include <cmath>
 #include <new>
 
 #include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
 #include "prediction/result_texts.h"
-#include "prediction/windows/multi_data_form.h"
+#include "prediction/windows/checks_box.h"
+#include "prediction/windows/result_frames.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
-#include "shell/translatable.h"
+#include "shell/translated.h"
 #include "shell/utf8.h"
 
 namespace grey {
@@ -26,7 +25,6 @@ constexpr const char* parameters = QT_TRANSLATE_NOOP("DataBlockModelWindow", "�
 constexpr const char* fit = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模拟值、残差和相对误差");
 constexpr const char* errors = QT_TRANSLATE_NOOP("DataBlockModelWindow", "平均相对误差和时间响应函数");
 constexpr const char* forecasts = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测值");
-constexpr const char* checks = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模型检验");
 constexpr const char* steps = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测步数");
 constexpr const char* compute = QT_TRANSLATE_NOOP("DataBlockModelWindow", "建模计算");
 constexpr const char* forecast = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测");
@@ -55,10 +53,6 @@ constexpr double most_steps = 1'000'000;
 // A field longer than this is cut in a message.
 constexpr std::size_t most_field_characters = 20;
 
-std::string translated(const char* context_name, const char* source) {
-    return utf8(QCoreApplication::translate(context_name, source));
-}
-
 std::string shortened(std::string_view field) {
     std::size_t end = 0, characters = 0;
     while (end < field.size() && characters < most_field_characters) {
@@ -68,18 +62,6 @@ std::string shortened(std::string_view field) {
     if (end >= field.size()) return std::string(field);
     return std::string(field.substr(0, end)) + "…";
 }
-
-// The check phrases in the interface language.
-struct TranslatedPhrases {
-    std::array<std::string, static_cast<std::size_t>(CheckPhrase::count)> texts;
-    CheckPhrases views;
-    TranslatedPhrases() {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            texts[i] = translated("ModelChecks", std::string(model_check_source_phrases[i]).c_str());
-            views[i] = texts[i];
-        }
-    }
-};
 
 Series rounded_for_display(const Series& values, std::size_t last) {
     Series shown(last + 1, 0.0);
@@ -92,15 +74,12 @@ Series rounded_for_display(const Series& values, std::size_t last) {
 DataBlockModelWindow::DataBlockModelWindow(WindowContext& context, const DataBlockWindowTexts& texts)
     : ModelWindow(context, texts.context), texts_(texts) {}
 
-std::string DataBlockModelWindow::text(const char* source, std::initializer_list<std::string> arguments) const {
+std::string DataBlockModelWindow::text(const char* source, std::initializer_list<std::string_view> arguments) const {
     // A window's own texts are in its context, a family's in the family's, the rest in the base's.
-    const QString untranslated = QString::fromUtf8(source);
-    QString translated_text = QCoreApplication::translate(texts_.context, source);
-    if (translated_text == untranslated && *texts_.family)
-        translated_text = QCoreApplication::translate(texts_.family, source);
-    if (translated_text == untranslated) translated_text = QCoreApplication::translate(context, source);
-    for (const std::string& argument : arguments) translated_text = translated_text.arg(qt(argument));
-    return utf8(translated_text);
+    std::string translation = translated(texts_.context, source);
+    if (translation == source && *texts_.family) translation = translated(texts_.family, source);
+    if (translation == source) translation = translated(context, source);
+    return filled(translation, arguments);
 }
 
 void DataBlockModelWindow::create_controls(QWidget* form) {
@@ -112,8 +91,7 @@ void DataBlockModelWindow::create_controls(QWidget* form) {
     Text3 = new MultiLineBox(form, "Text3");
     Text3->setReadOnly(true);
     Text3->setFont(result_font());
-    Checks = new MultiLineBox(form, "Checks");
-    Checks->setReadOnly(true);
+    Checks = make_checks_box(form);
     Text5 = new TextBox(form, "Text5", "1");
     Label2 = make_label(form, "Label2", "");
     Label3 = make_label(form, "Label3", "");
@@ -130,7 +108,7 @@ void DataBlockModelWindow::create_controls(QWidget* form) {
     auto* forecast_layout = new QVBoxLayout(Frame5);
     forecast_layout->addWidget(List3);
     forecast_layout->addWidget(Label4);
-    Frame6 = frame_holding(form, "Frame6", text(text::checks), Checks);
+    ChecksFrame = checks_frame(form, Checks);
     Command1 = make_button(form, "Command1", text(text::compute));
     Command3 = make_button(form, "Command3", text(text::forecast));
     Command4 = make_button(form, "Command4", text(text::reset));
@@ -148,14 +126,13 @@ void DataBlockModelWindow::create_controls(QWidget* form) {
     auto* layout = new QGridLayout(form);
     Frame1->setMinimumWidth(220);
     Parameters->setMaximumHeight(120);
-    Checks->setMaximumHeight(130);
     layout->addWidget(Frame1, 0, 0, 3, 1);
     layout->addLayout(inputs, 3, 0);
     layout->addWidget(Frame2, 0, 1);
     layout->addWidget(Frame4, 1, 1);
     layout->addWidget(Frame3, 2, 1);
     layout->addWidget(Frame5, 0, 2, 3, 1);
-    layout->addWidget(Frame6, 3, 1, 1, 2);
+    layout->addWidget(ChecksFrame, 3, 1, 1, 2);
     layout->addWidget(Chart, 0, 3, 4, 1);
     auto* row = new QHBoxLayout;
     for (QPushButton* button : buttons) row->addWidget(button);
@@ -293,7 +270,6 @@ void DataBlockModelWindow::show_model(const ShownModel& model) {
     const Series simulated = rounded_for_display(fit.simulated, last);
     const Series residual = rounded_for_display(fit.residual, n);
     const Series relative_error = rounded_for_display(fit.relative_error, n);
-    const TranslatedPhrases phrases;
     const ModelChecks checks = model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
                                             model.level_ratio_check, model.deviation_a);
 
@@ -301,7 +277,7 @@ void DataBlockModelWindow::show_model(const ShownModel& model) {
     set_caption(Label3, text(text::response) + model.response);
     Text3->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
     set_caption(Label2, number_text(round6(fit.mean_relative_error)));
-    Checks->set_box_text(model_checks_text(checks, phrases.views));
+    show_checks(Checks, checks);
     List3->set_rows(forecast_rows(simulated, n + 1, last));
     set_caption(Label4, model.forecast_note);
     Chart->set_lines(prediction_lines(model.x, n, fit.simulated, 2, last));

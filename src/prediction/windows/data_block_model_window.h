@@ -74,7 +74,7 @@ protected:
     // Reads the block and shows the fit with `steps` forecasts, or the message.
     void run(std::size_t steps);
     // The window's text in the interface language; %1, %2 ... replaced by the arguments.
-    std::string text(const char* source, std::initializer_list<std::string> arguments = {}) const;
+    std::string text(const char* source, std::initializer_list<std::string_view> arguments = {}) const;
     // The one series of a single-series model (one line, or one value on every line) with at
     // least `least` data, or the message: `too_few` when it has fewer.
     std::variant<Series, std::string> single_series(const DataBlock& block, std::size_t least, const char* too_few) const;
@@ -90,7 +90,7 @@ private:
     DataBlockWindowTexts texts_;
 
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr,
-              *Frame6 = nullptr;
+              *ChecksFrame = nullptr;
     MultiLineBox *Text4 = nullptr, *Parameters = nullptr, *Text3 = nullptr, *Checks = nullptr;
     TextBox* Text5 = nullptr;
     QPushButton *Command1 = nullptr, *Command3 = nullptr, *Command4 = nullptr;

@@ -1,0 +1,24 @@
+#include "prediction/windows/result_frames.h"
+
+#include "prediction/windows/error_summary.h"
+
+#include <QFontDatabase>
+#include <QVBoxLayout>
+
+namespace grey {
+
+QFont result_font() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content) {
+    QGroupBox* frame = make_frame(form, name, caption);
+    (new QVBoxLayout(frame))->addWidget(content);
+    return frame;
+}
+
+QGroupBox* error_frame(QWidget* form, std::string_view caption, QLabel* mean, QLabel* response) {
+    QGroupBox* frame = make_frame(form, "Frame4", caption);
+    arrange_error_summary(frame, mean, response);
+    return frame;
+}
+
+}  // namespace grey
