@@ -18,7 +18,7 @@
 #include "prediction/ngbm.h"
 #include "prediction/ngbm_gamma_search.h"
 #include "prediction/result_texts.h"
-#include "shell/data_block_reader.h"
+#include "shell/series_block_reader.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 
@@ -68,14 +68,14 @@ std::size_t shown_texts(const Series& x, std::size_t n, const FittedSeries& fit,
     return parameter_text.size() + response.size() + rows.size() + mean.size() + checks.size();
 }
 
-Series single_series(const DataBlock& block) {
+Series single_series(const SeriesBlock& block) {
     Series x(block.rows.size() + 1, 0.0);
     for (std::size_t row = 0; row < block.rows.size(); ++row) x[row + 1] = block.rows[row][1];
     return x;
 }
 
 std::size_t discrete_gm11_compute(const std::string& text) {
-    const Series x = single_series(read_data_block(text).block);
+    const Series x = single_series(read_series_block(text).block);
     const std::size_t n = x.size() - 1;
     const auto p = discrete_gm11_estimate(x, n);
     const auto fit = discrete_gm11_fit(*p, x, n, n);
@@ -84,7 +84,7 @@ std::size_t discrete_gm11_compute(const std::string& text) {
 }
 
 std::size_t ngbm_compute(const std::string& text) {
-    const Series x = single_series(read_data_block(text).block);
+    const Series x = single_series(read_series_block(text).block);
     const std::size_t n = x.size() - 1;
     const auto p = ngbm_estimate(x, n, 0.5);
     const auto fit = ngbm_fit(*p, x, n, n);
@@ -92,7 +92,7 @@ std::size_t ngbm_compute(const std::string& text) {
 }
 
 std::size_t ngbm_gamma_search(const std::string& text) {
-    const Series x = single_series(read_data_block(text).block);
+    const Series x = single_series(read_series_block(text).block);
     const std::size_t n = x.size() - 1;
     const auto choice = ngbm_best_gamma(x, n);
     const NgbmParameters& p = choice->parameters;
@@ -102,7 +102,7 @@ std::size_t ngbm_gamma_search(const std::string& text) {
 
 template <class Estimate, class Fit, class Response>
 std::size_t multivariable_compute(const std::string& text, Estimate estimate, Fit fit_model, Response response) {
-    const DataBlock block = read_data_block(text).block;
+    const SeriesBlock block = read_series_block(text).block;
     MultiSeries x(block.rows.size() + 1);
     for (std::size_t i = 1; i < x.size(); ++i) x[i] = block.rows[i - 1];
     const std::size_t n = series_length(x[1]);

@@ -20,9 +20,9 @@ constexpr std::size_t least_data = 4;
 }  // namespace
 
 MDiscreteGm11Window::MDiscreteGm11Window(WindowContext& context)
-    : DataBlockModelWindow(context, {"m_dgm11", text::caption, text::data}) {}
+    : SeriesBlockModelWindow(context, {"m_dgm11", text::caption, text::data}, true) {}
 
-ModelAnswer MDiscreteGm11Window::fit_model(const DataBlock& block, std::size_t steps) {
+ModelAnswer MDiscreteGm11Window::fit_model(const SeriesBlock& block, std::size_t steps) {
     const auto series = single_series(block, least_data, text::too_few);
     if (const auto* message = std::get_if<std::string>(&series)) return *message;
     const Series& x = std::get<Series>(series);

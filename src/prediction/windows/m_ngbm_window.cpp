@@ -23,7 +23,7 @@ constexpr std::size_t least_data = 4;
 }  // namespace
 
 MNgbmWindow::MNgbmWindow(WindowContext& context)
-    : DataBlockModelWindow(context, {"m_ngbm", text::caption, text::data}) {}
+    : SeriesBlockModelWindow(context, {"m_ngbm", text::caption, text::data}, true) {}
 
 void MNgbmWindow::create_model_controls(QWidget* form, QGridLayout* inputs, std::vector<QPushButton*>& buttons) {
     Label6 = make_label(form, "Label6", this->text(text::gamma));
@@ -43,7 +43,7 @@ void MNgbmWindow::choose_gamma() {
     search_gamma_ = false;
 }
 
-ModelAnswer MNgbmWindow::fit_model(const DataBlock& block, std::size_t steps) {
+ModelAnswer MNgbmWindow::fit_model(const SeriesBlock& block, std::size_t steps) {
     const auto series = single_series(block, least_data, text::too_few);
     if (const auto* message = std::get_if<std::string>(&series)) return *message;
     const Series& x = std::get<Series>(series);

@@ -1,10 +1,10 @@
 #pragma once
-#include "prediction/windows/data_block_model_window.h"
+#include "prediction/windows/series_block_model_window.h"
 
 namespace grey {
 
 // m_ngbm: NGBM(1,1) on one series, with γ typed or found by the program.
-class MNgbmWindow : public DataBlockModelWindow {
+class MNgbmWindow : public SeriesBlockModelWindow {
     Q_OBJECT
 public:
     explicit MNgbmWindow(WindowContext& context);
@@ -13,7 +13,7 @@ public:
     void choose_gamma();
 
 protected:
-    ModelAnswer fit_model(const DataBlock& block, std::size_t steps) override;
+    ModelAnswer fit_model(const SeriesBlock& block, std::size_t steps) override;
     void create_model_controls(QWidget* form, QGridLayout* inputs, std::vector<QPushButton*>& buttons) override;
     void reset_model_controls() override;
 

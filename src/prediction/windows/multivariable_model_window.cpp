@@ -47,9 +47,9 @@ const MultivariableModel gm0n_model = {
 };
 
 MultivariableModelWindow::MultivariableModelWindow(WindowContext& context, const MultivariableModel& model)
-    : DataBlockModelWindow(context, model.texts), model_(model) {}
+    : SeriesBlockModelWindow(context, model.texts, false), model_(model) {}
 
-ModelAnswer MultivariableModelWindow::fit_model(const DataBlock& block, std::size_t steps) {
+ModelAnswer MultivariableModelWindow::fit_model(const SeriesBlock& block, std::size_t steps) {
     const std::size_t N = block.rows.size();
     MultiSeries x(N + 1);
     for (std::size_t i = 1; i <= N; ++i) x[i] = block.rows[i - 1];

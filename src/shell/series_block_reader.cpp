@@ -1,4 +1,4 @@
-#include "shell/data_block_reader.h"
+#include "shell/series_block_reader.h"
 
 #include <charconv>
 #include <cstring>
@@ -35,8 +35,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a whole field as a decimal number; no value when it is not one, and a problem of
 // beyond_range in `problem` when it is too large for a double.
-std::optional<double> field_number(std::string_view field, DataBlockProblem& problem) {
-    problem = DataBlockProblem::not_a_number;
+std::optional<double> field_number(std::string_view field, SeriesBlockProblem& problem) {
+    problem = SeriesBlockProblem::not_a_number;
     std::size_t i = 0;
     bool negative = false;
     if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
@@ -83,7 +83,7 @@ std::optional<double> field_number(std::string_view field, DataBlockProblem& pro
         leading -= static_cast<long long>(zeros);
     }
     if (leading > 0) {
-        problem = DataBlockProblem::beyond_range;
+        problem = SeriesBlockProblem::beyond_range;
         return std::nullopt;
     }
     return negative ? -0.0 : 0.0;
@@ -95,8 +95,8 @@ struct Field {
 
 }  // namespace
 
-DataBlockReading read_data_block(std::string_view text) {
-    DataBlockReading reading;
+SeriesBlockReading read_series_block(std::string_view text) {
+    SeriesBlockReading reading;
     std::vector<Field> fields;
     std::size_t line_start = 0, line_number = 0;
     while (line_start <= text.size()) {
@@ -129,7 +129,9 @@ DataBlockReading read_data_block(std::string_view text) {
             }
         }
         if (!any_value) continue;
-        if (after_separator) fields.push_back({line.size(), line.size()});
+        // Empty fields at the end of a line are the empty cells after a shorter row of a
+        // spreadsheet range: the row just ends there.
+        while (!fields.empty() && fields.back().begin == fields.back().end) fields.pop_back();
 
         Series row;
         row.reserve(fields.size() + 1);
@@ -137,10 +139,10 @@ DataBlockReading read_data_block(std::string_view text) {
         for (std::size_t column = 1; column <= fields.size(); ++column) {
             const Field& field = fields[column - 1];
             const std::string_view piece = line.substr(field.begin, field.end - field.begin);
-            DataBlockProblem problem = DataBlockProblem::empty_field;
+            SeriesBlockProblem problem = SeriesBlockProblem::empty_field;
             const std::optional<double> value = piece.empty() ? std::nullopt : field_number(piece, problem);
             if (!value) {
-                reading.error = DataBlockError{problem, line_number, column, std::string(piece)};
+                reading.error = SeriesBlockError{problem, line_number, column, std::string(piece)};
                 reading.block = {};
                 return reading;
             }
@@ -153,7 +155,7 @@ DataBlockReading read_data_block(std::string_view text) {
 }
 
 SingleNumber read_single_number(std::string_view text) {
-    const DataBlockReading reading = read_data_block(text);
+    const SeriesBlockReading reading = read_series_block(text);
     if (reading.error) return {};
     if (reading.block.rows.empty()) return {true, std::nullopt};
     if (reading.block.rows.size() != 1 || reading.block.length(0) != 1) return {};

@@ -13,14 +13,15 @@
 
 #include "prediction/fitted_series.h"
 #include "prediction/model_outcome.h"
-#include "shell/data_block_reader.h"
+#include "shell/series_block_reader.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
 
-// A fitted model as a data-block window shows it.
+// A fitted model as a series-block window shows it.
 struct ShownModel {
     std::vector<std::pair<std::string, double>> parameters;  // "a", value ...
     std::string response;                                    // the formula after "时间响应函数"
@@ -41,7 +42,7 @@ ShownModel shown_series_model(std::vector<std::pair<std::string, double>> parame
 using ModelAnswer = std::variant<ShownModel, std::string>;
 
 // The texts that name a window and its data.
-struct DataBlockWindowTexts {
+struct SeriesBlockWindowTexts {
     const char* context;  // the window's name, the translation context of its texts
     const char* caption;
     const char* data_frame;
@@ -52,18 +53,25 @@ struct DataBlockWindowTexts {
 // sizes from the data, strict errors by line and column, and the results of one fit: the
 // parameters, the time response, the fit rows, the mean relative error, the forecasts, the
 // model checks and the chart. A subclass fits its model to the block.
-class DataBlockModelWindow : public ModelWindow {
+class SeriesBlockModelWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
-    DataBlockModelWindow(WindowContext& context, const DataBlockWindowTexts& texts);
+    // one_series: the model takes one series (a data file gives one of its columns), else
+    // one series a line (a data file gives its rows, or its columns when they are the longer).
+    SeriesBlockModelWindow(WindowContext& context, const SeriesBlockWindowTexts& texts, bool one_series);
 
     void compute();
     void forecast();
     void reset();
 
+    DataBoxes data_boxes() override;
+    void data_imported(const ImportedSize& size) override;
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
+
 protected:
     // The model fitted to the block and evaluated `steps` further.
-    virtual ModelAnswer fit_model(const DataBlock& block, std::size_t steps) = 0;
+    virtual ModelAnswer fit_model(const SeriesBlock& block, std::size_t steps) = 0;
     // Further inputs and buttons of one model (NGBM's γ).
     virtual void create_model_controls(QWidget* /*form*/, QGridLayout* /*inputs*/, std::vector<QPushButton*>& /*buttons*/) {}
     virtual void reset_model_controls() {}
@@ -77,17 +85,20 @@ protected:
     std::string text(const char* source, std::initializer_list<std::string_view> arguments = {}) const;
     // The one series of a single-series model (one line, or one value on every line) with at
     // least `least` data, or the message: `too_few` when it has fewer.
-    std::variant<Series, std::string> single_series(const DataBlock& block, std::size_t least, const char* too_few) const;
+    std::variant<Series, std::string> single_series(const SeriesBlock& block, std::size_t least, const char* too_few) const;
     // The message of a refusal shared by the models.
     std::string refusal_message(ModelRefusal refusal) const;
 
 private:
-    std::optional<DataBlock> read_block();
+    std::optional<SeriesBlock> read_block();
     std::optional<std::size_t> read_steps();
     void show_model(const ShownModel& model);
     void clear_results();
 
-    DataBlockWindowTexts texts_;
+    SeriesBlockWindowTexts texts_;
+    bool one_series_;
+    std::optional<ShownModel> shown_;  // what the results show, for the tables
+    SeriesBlock shown_block_;             // the data they were fitted to
 
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr,
               *ChecksFrame = nullptr;

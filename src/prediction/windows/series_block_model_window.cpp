@@ -1,4 +1,4 @@
-#include "prediction/windows/data_block_model_window.h"
+#include "prediction/windows/series_block_model_window.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -10,43 +10,56 @@
 #include "prediction/result_texts.h"
 #include "prediction/windows/checks_box.h"
 #include "prediction/windows/result_frames.h"
+#include "shell/columns_as_lines.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/text_lines.h"
 #include "shell/translated.h"
 #include "shell/utf8.h"
 
 namespace grey {
 namespace {
 
-constexpr const char* context = "DataBlockModelWindow";
+constexpr const char* context = "SeriesBlockModelWindow";
 
 namespace text {
-constexpr const char* parameters = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模型参数");
-constexpr const char* fit = QT_TRANSLATE_NOOP("DataBlockModelWindow", "模拟值、残差和相对误差");
-constexpr const char* errors = QT_TRANSLATE_NOOP("DataBlockModelWindow", "平均相对误差和时间响应函数");
-constexpr const char* forecasts = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测值");
-constexpr const char* steps = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测步数");
-constexpr const char* compute = QT_TRANSLATE_NOOP("DataBlockModelWindow", "建模计算");
-constexpr const char* forecast = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测");
-constexpr const char* reset = QT_TRANSLATE_NOOP("DataBlockModelWindow", "重置");
-constexpr const char* response = QT_TRANSLATE_NOOP("DataBlockModelWindow", "时间响应函数");
-constexpr const char* not_a_number = QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列的“%3”不是数字，请改正后再计算。");
-constexpr const char* empty_field = QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列缺少数值，请改正后再计算。");
+constexpr const char* parameters = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "模型参数");
+constexpr const char* fit = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "模拟值、残差和相对误差");
+constexpr const char* errors = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "平均相对误差和时间响应函数");
+constexpr const char* forecasts = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测值");
+constexpr const char* steps = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测步数");
+constexpr const char* compute = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "建模计算");
+constexpr const char* forecast = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测");
+constexpr const char* reset = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "重置");
+constexpr const char* response = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "时间响应函数");
+constexpr const char* not_a_number = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "第%1行第%2列的“%3”不是数字，请改正后再计算。");
+constexpr const char* empty_field = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "第%1行第%2列缺少数值，请改正后再计算。");
 constexpr const char* field_too_large =
-    QT_TRANSLATE_NOOP("DataBlockModelWindow", "第%1行第%2列的“%3”超出数值范围，请改正后再计算。");
-constexpr const char* no_data = QT_TRANSLATE_NOOP("DataBlockModelWindow", "请在数据框中输入数据。");
+    QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "第%1行第%2列的“%3”超出数值范围，请改正后再计算。");
+constexpr const char* no_data = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "请在数据框中输入数据。");
 constexpr const char* one_series =
-    QT_TRANSLATE_NOOP("DataBlockModelWindow", "该模型只用一个序列：请输入一行数据，或每行一个数据。");
-constexpr const char* bad_steps = QT_TRANSLATE_NOOP("DataBlockModelWindow", "预测步数须为1到1000000之间的整数，请重新输入。");
-constexpr const char* out_of_memory = QT_TRANSLATE_NOOP("DataBlockModelWindow", "数据太多，内存不足，未能计算。");
-constexpr const char* too_few_data = QT_TRANSLATE_NOOP("DataBlockModelWindow", "数据太少，不能建模。");
-constexpr const char* no_factor = QT_TRANSLATE_NOOP("DataBlockModelWindow", "请在特征序列下面每行输入一个因素序列。");
-constexpr const char* factor_too_short = QT_TRANSLATE_NOOP("DataBlockModelWindow", "因素序列的数据少于特征序列。");
-constexpr const char* non_positive = QT_TRANSLATE_NOOP("DataBlockModelWindow", "序列中有0或负数，该模型只能处理正数据。");
-constexpr const char* ill_conditioned = QT_TRANSLATE_NOOP("DataBlockModelWindow", "方程组奇异或严重病态，不能应用该模型！");
-constexpr const char* zero_parameter = QT_TRANSLATE_NOOP("DataBlockModelWindow", "a=0，不能应用该模型！");
-constexpr const char* gamma_one = QT_TRANSLATE_NOOP("DataBlockModelWindow", "γ=1时模型退化，请输入不等于1的γ。");
-constexpr const char* beyond_range = QT_TRANSLATE_NOOP("DataBlockModelWindow", "计算结果超出数值范围，不能应用该模型！");
+    QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "该模型只用一个序列：请输入一行数据，或每行一个数据。");
+constexpr const char* bad_steps = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测步数须为1到1000000之间的整数，请重新输入。");
+constexpr const char* out_of_memory = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "数据太多，内存不足，未能计算。");
+constexpr const char* too_few_data = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "数据太少，不能建模。");
+constexpr const char* no_factor = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "请在特征序列下面每行输入一个因素序列。");
+constexpr const char* factor_too_short = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "因素序列的数据少于特征序列。");
+constexpr const char* non_positive = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "序列中有0或负数，该模型只能处理正数据。");
+constexpr const char* ill_conditioned = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "方程组奇异或严重病态，不能应用该模型！");
+constexpr const char* zero_parameter = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "a=0，不能应用该模型！");
+constexpr const char* gamma_one = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "γ=1时模型退化，请输入不等于1的γ。");
+constexpr const char* beyond_range = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "计算结果超出数值范围，不能应用该模型！");
+constexpr const char* columns_read =
+    QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "数据文件的每一列读作一个序列（%1个序列，每个%2个数据）。");
+constexpr const char* data_table = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "数据");
+constexpr const char* parameter_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "参数");
+constexpr const char* value_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "值");
+constexpr const char* mean_error = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "平均相对误差");
+constexpr const char* simulated_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "模拟值");
+constexpr const char* residual_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "残差");
+constexpr const char* relative_error_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "相对误差(%)");
+constexpr const char* forecast_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测值");
+constexpr const char* check_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "检验");
 }  // namespace text
 
 constexpr double most_steps = 1'000'000;
@@ -71,10 +84,10 @@ Series rounded_for_display(const Series& values, std::size_t last) {
 
 }  // namespace
 
-DataBlockModelWindow::DataBlockModelWindow(WindowContext& context, const DataBlockWindowTexts& texts)
-    : ModelWindow(context, texts.context), texts_(texts) {}
+SeriesBlockModelWindow::SeriesBlockModelWindow(WindowContext& context, const SeriesBlockWindowTexts& texts, bool one_series)
+    : ModelWindow(context, texts.context), texts_(texts), one_series_(one_series) {}
 
-std::string DataBlockModelWindow::text(const char* source, std::initializer_list<std::string_view> arguments) const {
+std::string SeriesBlockModelWindow::text(const char* source, std::initializer_list<std::string_view> arguments) const {
     // A window's own texts are in its context, a family's in the family's, the rest in the base's.
     std::string translation = translated(texts_.context, source);
     if (translation == source && *texts_.family) translation = translated(texts_.family, source);
@@ -82,7 +95,73 @@ std::string DataBlockModelWindow::text(const char* source, std::initializer_list
     return filled(translation, arguments);
 }
 
-void DataBlockModelWindow::create_controls(QWidget* form) {
+DataBoxes SeriesBlockModelWindow::data_boxes() {
+    if (one_series_) return {DataBoxes::Fill::series, {Text4}, 4};
+    return {DataBoxes::Fill::rows, {Text4}, 1};
+}
+
+void SeriesBlockModelWindow::data_imported(const ImportedSize& size) {
+    // A file of a few long columns holds its series in columns, as spreadsheets keep them.
+    if (one_series_ || size.rows <= size.columns || size.columns < 2) return;
+    Text4->set_box_text(columns_as_lines(Text4->box_text()));
+    show_notice(text(text::columns_read, {std::to_string(size.columns), std::to_string(size.rows)}));
+}
+
+std::vector<Table> SeriesBlockModelWindow::result_tables() {
+    if (!shown_) return {};
+    const ShownModel& model = *shown_;
+    const std::size_t n = model.n, last = n + model.steps;
+    const auto shown = [](double value) { return number_cell(number_text(round6(value))); };
+    std::vector<Table> tables;
+
+    // The data as read: k, then one column a series.
+    const std::vector<Series>& rows = one_series_ ? std::vector<Series>{model.x} : shown_block_.rows;
+    Table data{text(text::data_table), {"k"}, {}};
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        data.headers.push_back("x" + std::to_string(i + 1));
+        longest = std::max(longest, rows[i].size() - 1);
+    }
+    for (std::size_t k = 1; k <= longest; ++k) {
+        std::vector<TableCell> row = {number_cell(std::to_string(k))};
+        for (const Series& series : rows) row.push_back(k < series.size() ? number_cell(number_text(series[k])) : text_cell(""));
+        data.rows.push_back(std::move(row));
+    }
+    tables.push_back(std::move(data));
+
+    Table parameters{text(text::parameters), {text(text::parameter_heading), text(text::value_heading)}, {}};
+    for (const auto& [name, value] : model.parameters) parameters.rows.push_back({text_cell(name), shown(value)});
+    parameters.rows.push_back({text_cell(text(text::mean_error)), shown(model.fit.mean_relative_error)});
+    parameters.rows.push_back({text_cell(text(text::response)), text_cell(model.response)});
+    tables.push_back(std::move(parameters));
+
+    Table fit{text(text::fit),
+              {"k", text(text::simulated_heading), text(text::residual_heading), text(text::relative_error_heading)},
+              {}};
+    for (std::size_t k = 2; k <= n; ++k) {
+        fit.rows.push_back({number_cell(std::to_string(k)), shown(model.fit.simulated[k]), shown(model.fit.residual[k]),
+                            shown(model.fit.relative_error[k])});
+    }
+    tables.push_back(std::move(fit));
+
+    if (last > n) {
+        Table forecasts{text(text::forecasts), {"k", text(text::forecast_heading)}, {}};
+        for (std::size_t k = n + 1; k <= last; ++k) forecasts.rows.push_back({number_cell(std::to_string(k)), shown(model.fit.simulated[k])});
+        tables.push_back(std::move(forecasts));
+    }
+
+    Table checks{text(text::check_heading), {text(text::check_heading)}, {}};
+    const std::string check_lines = Checks->box_text();
+    TextLines lines(check_lines);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (!line.empty()) checks.rows.push_back({text_cell(std::string(line))});
+    }
+    tables.push_back(std::move(checks));
+    return tables;
+}
+
+void SeriesBlockModelWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text(texts_.caption)));
     Text4 = new MultiLineBox(form, "Text4");
     Parameters = new MultiLineBox(form, "Parameters");
@@ -149,15 +228,15 @@ void DataBlockModelWindow::create_controls(QWidget* form) {
     enter_moves_focus(Text5, Command3);
 }
 
-void DataBlockModelWindow::load() { clear_results(); }
+void SeriesBlockModelWindow::load() { clear_results(); }
 
-void DataBlockModelWindow::compute() { run(0); }
+void SeriesBlockModelWindow::compute() { run(0); }
 
-void DataBlockModelWindow::forecast() {
+void SeriesBlockModelWindow::forecast() {
     if (const auto steps = read_steps()) run(*steps);
 }
 
-void DataBlockModelWindow::reset() {
+void SeriesBlockModelWindow::reset() {
     Text4->set_box_text("");
     Text5->set_box_text("1");
     reset_model_controls();
@@ -165,7 +244,7 @@ void DataBlockModelWindow::reset() {
     set_focus(Text4);
 }
 
-std::optional<std::size_t> DataBlockModelWindow::read_steps() {
+std::optional<std::size_t> SeriesBlockModelWindow::read_steps() {
     const SingleNumber steps = read_single_number(Text5->box_text());
     if (!steps.value || *steps.value < 1 || *steps.value > most_steps || std::floor(*steps.value) != *steps.value) {
         dialogs().show_message(text(text::bad_steps));
@@ -175,17 +254,17 @@ std::optional<std::size_t> DataBlockModelWindow::read_steps() {
     return static_cast<std::size_t>(*steps.value);
 }
 
-std::optional<DataBlock> DataBlockModelWindow::read_block() {
-    DataBlockReading reading = read_data_block(Text4->box_text());
+std::optional<SeriesBlock> SeriesBlockModelWindow::read_block() {
+    SeriesBlockReading reading = read_series_block(Text4->box_text());
     if (reading.error) {
-        const DataBlockError& error = *reading.error;
+        const SeriesBlockError& error = *reading.error;
         const std::string line = std::to_string(error.line), column = std::to_string(error.column);
         switch (error.problem) {
-        case DataBlockProblem::not_a_number:
+        case SeriesBlockProblem::not_a_number:
             dialogs().show_message(text(text::not_a_number, {line, column, shortened(error.field)}));
             break;
-        case DataBlockProblem::empty_field: dialogs().show_message(text(text::empty_field, {line, column})); break;
-        case DataBlockProblem::beyond_range:
+        case SeriesBlockProblem::empty_field: dialogs().show_message(text(text::empty_field, {line, column})); break;
+        case SeriesBlockProblem::beyond_range:
             dialogs().show_message(text(text::field_too_large, {line, column, shortened(error.field)}));
             break;
         }
@@ -200,20 +279,21 @@ std::optional<DataBlock> DataBlockModelWindow::read_block() {
     return std::move(reading.block);
 }
 
-void DataBlockModelWindow::run(std::size_t steps) {
+void SeriesBlockModelWindow::run(std::size_t steps) {
     try {
-        const std::optional<DataBlock> block = read_block();
+        const std::optional<SeriesBlock> block = read_block();
         if (!block) return;
         const ModelAnswer answer = fit_model(*block, steps);
         if (const auto* message = std::get_if<std::string>(&answer)) return dialogs().show_message(*message);
         show_model(std::get<ShownModel>(answer));
+        shown_block_ = *block;
     } catch (const std::bad_alloc&) {
         clear_results();
         dialogs().show_message(text(text::out_of_memory));
     }
 }
 
-std::variant<Series, std::string> DataBlockModelWindow::single_series(const DataBlock& block, std::size_t least,
+std::variant<Series, std::string> SeriesBlockModelWindow::single_series(const SeriesBlock& block, std::size_t least,
                                                                       const char* too_few) const {
     Series x;
     if (block.rows.size() == 1) {
@@ -242,7 +322,7 @@ ShownModel shown_series_model(std::vector<std::pair<std::string, double>> parame
     return shown;
 }
 
-std::string DataBlockModelWindow::refusal_message(ModelRefusal refusal) const {
+std::string SeriesBlockModelWindow::refusal_message(ModelRefusal refusal) const {
     switch (refusal) {
     case ModelRefusal::too_few_data: return text(text::too_few_data);
     case ModelRefusal::no_factor: return text(text::no_factor);
@@ -256,7 +336,8 @@ std::string DataBlockModelWindow::refusal_message(ModelRefusal refusal) const {
     return text(text::beyond_range);
 }
 
-void DataBlockModelWindow::show_model(const ShownModel& model) {
+void SeriesBlockModelWindow::show_model(const ShownModel& model) {
+    shown_ = model;
     const std::size_t n = model.n, last = n + model.steps;
     const FittedSeries& fit = model.fit;
 
@@ -284,7 +365,9 @@ void DataBlockModelWindow::show_model(const ShownModel& model) {
     set_focus(model.steps > 0 ? static_cast<QWidget*>(Text5) : Command3);
 }
 
-void DataBlockModelWindow::clear_results() {
+void SeriesBlockModelWindow::clear_results() {
+    shown_.reset();
+    shown_block_ = {};
     Parameters->set_box_text("");
     set_caption(Label3, "");
     Text3->set_box_text("");
