@@ -13,7 +13,7 @@
 #include "shell/columns_as_lines.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
-#include "shell/text_lines.h"
+#include "shell/windows/result_cells.h"
 #include "shell/translated.h"
 #include "shell/utf8.h"
 
@@ -59,7 +59,6 @@ constexpr const char* simulated_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWin
 constexpr const char* residual_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "残差");
 constexpr const char* relative_error_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "相对误差(%)");
 constexpr const char* forecast_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "预测值");
-constexpr const char* check_heading = QT_TRANSLATE_NOOP("SeriesBlockModelWindow", "检验");
 }  // namespace text
 
 constexpr double most_steps = 1'000'000;
@@ -111,7 +110,7 @@ std::vector<Table> SeriesBlockModelWindow::result_tables() {
     if (!shown_) return {};
     const ShownModel& model = *shown_;
     const std::size_t n = model.n, last = n + model.steps;
-    const auto shown = [](double value) { return number_cell(number_text(round6(value))); };
+    const auto shown = [](double value) { return plain_number_cell(round6(value)); };
     std::vector<Table> tables;
 
     // The data as read: k, then one column a series.
@@ -124,7 +123,7 @@ std::vector<Table> SeriesBlockModelWindow::result_tables() {
     }
     for (std::size_t k = 1; k <= longest; ++k) {
         std::vector<TableCell> row = {number_cell(std::to_string(k))};
-        for (const Series& series : rows) row.push_back(k < series.size() ? number_cell(number_text(series[k])) : text_cell(""));
+        for (const Series& series : rows) row.push_back(k < series.size() ? plain_number_cell(series[k]) : text_cell(""));
         data.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(data));
@@ -150,14 +149,7 @@ std::vector<Table> SeriesBlockModelWindow::result_tables() {
         tables.push_back(std::move(forecasts));
     }
 
-    Table checks{text(text::check_heading), {text(text::check_heading)}, {}};
-    const std::string check_lines = Checks->box_text();
-    TextLines lines(check_lines);
-    std::string_view line;
-    while (lines.next(line)) {
-        if (!line.empty()) checks.rows.push_back({text_cell(std::string(line))});
-    }
-    tables.push_back(std::move(checks));
+    if (auto checks = checks_table(form())) tables.push_back(std::move(*checks));
     return tables;
 }
 
