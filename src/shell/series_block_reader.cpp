@@ -1,7 +1,6 @@
 #include "shell/series_block_reader.h"
 
 #include <charconv>
-#include <cstring>
 
 namespace grey {
 namespace {
@@ -33,72 +32,70 @@ Gap gap_at(std::string_view text, std::size_t i, std::size_t& length) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads a whole field as a decimal number; no value when it is not one, and a problem of
-// beyond_range in `problem` when it is too large for a double.
-std::optional<double> field_number(std::string_view field, SeriesBlockProblem& problem) {
-    problem = SeriesBlockProblem::not_a_number;
+// A character that can only continue a number, decided without gap_at.
+bool in_number(char c) { return is_digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+
+// The decimal exponent of the leading digit of a number written as a field (which from_chars
+// found out of range): positive for a number too large, negative or 0 for one too small.
+long long leading_exponent(std::string_view field) {
     std::size_t i = 0;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    const std::size_t mantissa = i;
-    std::size_t whole_digits = 0, fraction_digits = 0;
-    while (i < field.size() && is_digit(field[i])) ++i, ++whole_digits;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    const std::size_t whole = i;
+    while (i < field.size() && is_digit(field[i])) ++i;
     const std::size_t point = i;
-    if (i < field.size() && field[i] == '.') {
-        ++i;
-        while (i < field.size() && is_digit(field[i])) ++i, ++fraction_digits;
-    }
-    if (whole_digits + fraction_digits == 0) return std::nullopt;
+    if (i < field.size() && field[i] == '.') ++i;
+    while (i < field.size() && is_digit(field[i])) ++i;
     long long exponent = 0;
     if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
         ++i;
-        bool negative_exponent = false;
-        if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative_exponent = field[i++] == '-';
-        std::size_t exponent_digits = 0;
-        while (i < field.size() && is_digit(field[i])) {
+        const bool negative = i < field.size() && field[i] == '-';
+        if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+        for (; i < field.size() && is_digit(field[i]); ++i) {
             if (exponent < 1'000'000'000) exponent = exponent * 10 + (field[i] - '0');
-            ++i, ++exponent_digits;
         }
-        if (exponent_digits == 0) return std::nullopt;
-        if (negative_exponent) exponent = -exponent;
+        if (negative) exponent = -exponent;
     }
-    if (i != field.size()) return std::nullopt;
-
-    // from_chars takes a minus but no plus.
-    const char* first = field.data() + (negative ? mantissa - 1 : mantissa);
-    const char* last = field.data() + field.size();
-    double value = 0;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc()) return value;
-    // Out of range: too large, or so small that it reads as 0. The decimal exponent of the
-    // leading digit tells which.
-    long long leading = exponent;
-    std::size_t k = mantissa;
+    std::size_t k = whole;
     while (k < point && field[k] == '0') ++k;
-    if (k < point) {
-        leading += static_cast<long long>(point - k);
-    } else {
-        std::size_t zeros = 0;
-        for (std::size_t f = point + 1; f < field.size() && field[f] == '0'; ++f) ++zeros;
-        leading -= static_cast<long long>(zeros);
-    }
-    if (leading > 0) {
+    if (k < point) return exponent + static_cast<long long>(point - k);
+    std::size_t zeros = 0;
+    for (std::size_t f = point + 1; f < field.size() && field[f] == '0'; ++f) ++zeros;
+    return exponent - static_cast<long long>(zeros);
+}
+
+// Reads a whole field as a decimal number; no value when it is not one, with a problem of
+// beyond_range in `problem` when it is too large for a double.
+std::optional<double> field_number(std::string_view field, SeriesBlockProblem& problem) {
+    problem = SeriesBlockProblem::not_a_number;
+    // from_chars reads a minus but no plus, and also inf and nan, which are no data: the
+    // character after the sign must start the digits.
+    const std::size_t start = !field.empty() && field[0] == '+' ? 1 : 0;
+    const std::size_t digits = start < field.size() && field[start] == '-' && start == 0 ? 1 : start;
+    if (digits >= field.size() || !(is_digit(field[digits]) || field[digits] == '.')) return std::nullopt;
+    double value = 0;
+    const char* last = field.data() + field.size();
+    const auto result = std::from_chars(field.data() + start, last, value, std::chars_format::general);
+    if (result.ptr != last) return std::nullopt;
+    if (result.ec == std::errc()) return value;
+    if (result.ec != std::errc::result_out_of_range) return std::nullopt;
+    if (leading_exponent(field) > 0) {
         problem = SeriesBlockProblem::beyond_range;
         return std::nullopt;
     }
-    return negative ? -0.0 : 0.0;
+    return field[start] == '-' ? -0.0 : 0.0;
 }
-
-struct Field {
-    std::size_t begin = 0, end = 0;  // empty when begin == end
-};
 
 }  // namespace
 
 SeriesBlockReading read_series_block(std::string_view text) {
     SeriesBlockReading reading;
-    std::vector<Field> fields;
+    Series values;
     std::size_t line_start = 0, line_number = 0;
+    const auto fail = [&](SeriesBlockProblem problem, std::size_t column, std::string_view field) {
+        reading.error = SeriesBlockError{problem, line_number, column, std::string(field)};
+        reading.block = {};
+        return reading;
+    };
     while (line_start <= text.size()) {
         std::size_t line_end = line_start;
         while (line_end < text.size() && text[line_end] != '\r' && text[line_end] != '\n') ++line_end;
@@ -108,47 +105,39 @@ SeriesBlockReading read_series_block(std::string_view text) {
         if (line_end + 1 < text.size() && text[line_end] == '\r' && text[line_end + 1] == '\n') ++line_start;
 
         // Fields: runs of other characters, ended by blanks or a separator; a separator right
-        // after another (or at either end of the line) closes an empty field.
-        fields.clear();
-        bool after_separator = false, any_value = false;
+        // after another, or at the start of the line, closes an empty field. An empty field is
+        // an error once a value follows it; at the end of the line it is dropped (the empty
+        // cells after a shorter row of a spreadsheet range).
+        values.assign(1, 0.0);
+        std::size_t column = 0, first_empty = 0;
+        bool after_separator = false;
         for (std::size_t i = 0; i < line.size();) {
             std::size_t length = 1;
-            const Gap gap = gap_at(line, i, length);
+            const Gap gap = in_number(line[i]) ? Gap::none : gap_at(line, i, length);
             if (gap == Gap::blank) {
                 i += length;
             } else if (gap == Gap::separator) {
-                if (after_separator || fields.empty()) fields.push_back({i, i});
+                if (after_separator || column == 0) {
+                    ++column;
+                    if (first_empty == 0) first_empty = column;
+                }
                 after_separator = true;
                 i += length;
             } else {
                 const std::size_t begin = i;
-                while (i < line.size() && gap_at(line, i, length) == Gap::none) ++i;
-                fields.push_back({begin, i});
+                while (i < line.size() && (in_number(line[i]) || gap_at(line, i, length) == Gap::none)) ++i;
+                ++column;
                 after_separator = false;
-                any_value = true;
+                if (first_empty != 0) return fail(SeriesBlockProblem::empty_field, first_empty, "");
+                const std::string_view field = line.substr(begin, i - begin);
+                SeriesBlockProblem problem = SeriesBlockProblem::not_a_number;
+                const std::optional<double> value = field_number(field, problem);
+                if (!value) return fail(problem, column, field);
+                values.push_back(*value);
             }
         }
-        if (!any_value) continue;
-        // Empty fields at the end of a line are the empty cells after a shorter row of a
-        // spreadsheet range: the row just ends there.
-        while (!fields.empty() && fields.back().begin == fields.back().end) fields.pop_back();
-
-        Series row;
-        row.reserve(fields.size() + 1);
-        row.push_back(0.0);
-        for (std::size_t column = 1; column <= fields.size(); ++column) {
-            const Field& field = fields[column - 1];
-            const std::string_view piece = line.substr(field.begin, field.end - field.begin);
-            SeriesBlockProblem problem = SeriesBlockProblem::empty_field;
-            const std::optional<double> value = piece.empty() ? std::nullopt : field_number(piece, problem);
-            if (!value) {
-                reading.error = SeriesBlockError{problem, line_number, column, std::string(piece)};
-                reading.block = {};
-                return reading;
-            }
-            row.push_back(*value);
-        }
-        reading.block.rows.push_back(std::move(row));
+        if (values.size() == 1) continue;
+        reading.block.rows.emplace_back(values.begin(), values.end());
         reading.block.lines.push_back(line_number);
     }
     return reading;
