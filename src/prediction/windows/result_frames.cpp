@@ -1,9 +1,9 @@
 #include "prediction/windows/result_frames.h"
 
-#include "prediction/windows/error_summary.h"
-
 #include <QFontDatabase>
 #include <QVBoxLayout>
+
+#include "prediction/windows/error_summary.h"
 
 namespace grey {
 
