@@ -7,7 +7,11 @@
 
 #include "relation/relation_coefficient_dialogue.h"
 #include "shell/number_text.h"
+#include "shell/reading_notice.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
+#include "shell/windows/notice_text.h"
+#include "shell/windows/result_cells.h"
 
 namespace grey {
 namespace {
@@ -23,6 +27,9 @@ constexpr const char* synthetic_option = "综合关联度";
 constexpr const char* list_note = "系统特征序列与各个行为序列的各个关联度列在右边。";
 constexpr const char* absolute_prefix = "灰色绝对关联度是：";
 constexpr const char* relative_prefix = "灰色相对关联度是：";
+constexpr const char* sequence_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "序列");
+constexpr const char* degree_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "关联度");
+constexpr const char* value_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "值");
 constexpr const char* theta_question = "请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：";
 constexpr const char* zero_first_value = "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！";
 constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
@@ -83,6 +90,12 @@ void FixedRelationWindow::create_controls(QWidget* form) {
     Chart = new ChartPanel(form, "Chart", dialogs());
     Chart->set_bar_titles(text::chart_groups, text::chart_values, nullptr);
     history_.clear();  // a new List1 starts empty
+    history_names_.clear();
+    characteristic_[1]->set_spreadsheet_paste([this](const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size() && i < 2 * layout_.N; ++i) {
+            (i < layout_.N ? characteristic_[i + 1] : behaviour_[i - layout_.N + 1])->set_box_text(values[i]);
+        }
+    });
     layout->addWidget(Chart, 0, 3, 4, 1);
     layout->setColumnStretch(3, 1);
     form->resize(N > 5 ? 1480 : 1320, 340);
@@ -105,13 +118,19 @@ void FixedRelationWindow::load() {
     }
 }
 
-void FixedRelationWindow::read_boxes(Series& x0, Series& x1) const {
+void FixedRelationWindow::read_boxes(Series& x0, Series& x1) {
     x0 = empty_series(layout_.N);
     x1 = empty_series(layout_.N);
+    std::vector<std::string> typed;
+    for (std::size_t k = 1; k <= layout_.N; ++k) typed.push_back(characteristic_[k]->box_text());
+    for (std::size_t k = 1; k <= layout_.N; ++k) typed.push_back(behaviour_[k]->box_text());
     for (std::size_t k = 1; k <= layout_.N; ++k) {
-        x0[k] = val_number(characteristic_[k]->box_text());
-        x1[k] = val_number(behaviour_[k]->box_text());
+        x0[k] = val_number(typed[k - 1]);
+        x1[k] = val_number(typed[layout_.N + k - 1]);
     }
+    read_x0_ = x0;
+    read_x1_ = x1;
+    show_notice(notice_text(values_reading_notice(typed), NoticeUnit::datum));
 }
 
 void FixedRelationWindow::show_degree(double degree, const char* prefix) {
@@ -121,6 +140,7 @@ void FixedRelationWindow::show_degree(double degree, const char* prefix) {
     item += "\r\n";
     List1->add_row(item);
     history_.push_back(degree);
+    history_names_.push_back(prefix);
     Chart->set_bars(history_bars(text::chart_degrees, history_));
 }
 
@@ -163,6 +183,33 @@ void FixedRelationWindow::synthetic() {
     }
     show_degree(synthetic_degree(epsilon.value, r.value, theta), layout_.synthetic_prefix);
     clear_option(Option4);
+}
+
+DataBoxes FixedRelationWindow::data_boxes() {
+    DataBoxes boxes{DataBoxes::Fill::grid, {}, 2 * layout_.N, layout_.N};
+    for (std::size_t k = 1; k <= layout_.N; ++k) boxes.boxes.push_back(characteristic_[k]);
+    for (std::size_t k = 1; k <= layout_.N; ++k) boxes.boxes.push_back(behaviour_[k]);
+    return boxes;
+}
+
+std::vector<Table> FixedRelationWindow::result_tables() {
+    if (history_.empty() || read_x0_.empty()) return {};
+    Table sequences{utf8(Frame1->title()), {translated("grey::FixedRelationWindow", text::sequence_heading)}, {}};
+    for (std::size_t k = 1; k <= layout_.N; ++k) sequences.headers.push_back(std::to_string(k));
+    for (const auto& [frame, x] : {std::pair{Frame1, &read_x0_}, std::pair{Frame2, &read_x1_}}) {
+        std::string name = utf8(frame->title());
+        if (name.ends_with("：")) name.erase(name.size() - std::string_view("：").size());
+        std::vector<TableCell> row{text_cell(name)};
+        for (std::size_t k = 1; k <= layout_.N; ++k) row.push_back(plain_number_cell((*x)[k]));
+        sequences.rows.push_back(std::move(row));
+    }
+    Table degrees{translated("grey::FixedRelationWindow", text::degree_heading), {translated("grey::FixedRelationWindow", text::degree_heading), translated("grey::FixedRelationWindow", text::value_heading)}, {}};
+    for (std::size_t i = 0; i < history_.size(); ++i) {
+        std::string name = history_names_[i];
+        if (name.ends_with("是：")) name.erase(name.size() - std::string_view("是：").size());
+        degrees.rows.push_back({text_cell(name), plain_number_cell(history_[i])});
+    }
+    return {std::move(sequences), std::move(degrees)};
 }
 
 }  // namespace grey

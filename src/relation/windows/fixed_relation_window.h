@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <cstddef>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "shell/series.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
@@ -28,10 +30,16 @@ void register_fixed_relation_windows(WindowCatalog& catalog);
 
 // The absolute, relative and synthetic degrees of one behaviour sequence against a
 // characteristic sequence of N typed values, each added to the window's history.
-class FixedRelationWindow : public ModelWindow {
+class FixedRelationWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     FixedRelationWindow(WindowContext& context, FixedRelationLayout layout);
+
+    // A data file's two sequences (rows, or else columns) fill the two rows of boxes.
+    DataBoxes data_boxes() override;
+    // The sequences last read and the degrees of the history.
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     // The handlers, each one operation on the controls.
     void absolute();
@@ -43,7 +51,8 @@ protected:
     void load() override;
 
 private:
-    void read_boxes(Series& x0, Series& x1) const;
+    // Reads both rows of boxes and tells in the notice what was not read whole.
+    void read_boxes(Series& x0, Series& x1);
     void show_degree(double degree, const char* prefix);
     void refuse(RelationRefusal refusal);
     // Reads the boxes, computes one degree, shows it or refuses, and frees the option.
@@ -61,6 +70,8 @@ private:
     ListBox* List1 = nullptr;
     ChartPanel* Chart = nullptr;  // the degrees of List1 as bars, one a row
     std::vector<double> history_;  // the degrees List1 shows, in its order
+    std::vector<std::string> history_names_;  // the prefix of each
+    Series read_x0_, read_x1_;  // the sequences of the last reading
 };
 
 }  // namespace grey

@@ -16,9 +16,11 @@ struct DataBoxes {
         series,  // one multi-line box, one value per line: one column of the file
         values,  // the single-line boxes in order: a column, or the only row
         rows,    // one multi-line box, a row per line with commas: the numeric block
+        grid,    // rows of single-line boxes, `grid_columns` a row: the block's rows (or its columns)
     } fill = Fill::series;
-    std::vector<QWidget*> boxes;
+    std::vector<QWidget*> boxes;  // grid: row after row
     std::size_t fewest = 1;  // values (series, values) or rows (rows) the window needs at least
+    std::size_t grid_columns = 0;
 };
 
 // The size of what was imported, so that a later count or size question can offer it.

@@ -239,6 +239,24 @@ void ToolRow::fill_boxes(const DataBlock& block) {
         exchange_.data_imported({boxes.boxes.size(), 1});
         return;
     }
+    case DataBoxes::Fill::grid: {
+        const std::size_t width = std::max<std::size_t>(boxes.grid_columns, 1);
+        const std::size_t height = boxes.boxes.size() / width;
+        // Sequences in rows, or else in columns.
+        const bool by_rows = block.rows >= height && block.columns >= width;
+        const bool by_columns = !by_rows && block.columns >= height && block.rows >= width;
+        if (!by_rows && !by_columns) {
+            dialogs_.show_message(message(text::too_few, QString::number(boxes.boxes.size()), QString::number(block.numbers)));
+            return;
+        }
+        for (std::size_t r = 0; r < height; ++r) {
+            for (std::size_t c = 0; c < width; ++c) {
+                set_control_text(boxes.boxes[r * width + c], by_rows ? block.box_text(r, c) : block.box_text(c, r));
+            }
+        }
+        exchange_.data_imported({height, width});
+        return;
+    }
     case DataBoxes::Fill::rows: {
         if (block.rows < boxes.fewest) return too_few(text::too_few_rows, block.rows);
         set_control_text(boxes.boxes.front(), row_lines(block));
