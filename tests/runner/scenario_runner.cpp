@@ -89,7 +89,8 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter" || verb == "language" || verb == "press" || is_data_action(verb);
+               verb == "click" || verb == "enter" || verb == "language" || verb == "press" || verb == "shrink" ||
+               is_data_action(verb);
     }
     static bool is_data_action(const std::string& verb) {
         return verb == "import" || verb == "export" || verb == "paste" || verb == "copy-table";
@@ -258,6 +259,7 @@ private:
         }
         if (is_data_action(step.verb)) return act_on_data(step);
         if (step.verb == "press") return press(a);
+        if (step.verb == "shrink") return shrink(target);
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;
@@ -325,6 +327,23 @@ private:
         target->window()->activateWindow();
         QApplication::setActiveWindow(target->window());
         QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+        return "";
+    }
+
+    // shrink WINDOW: the user drags the window to its smallest size. A window manager
+    // answers the resize a moment later, so the step waits for it (at most a second).
+    Outcome shrink(const std::string& name) {
+        QWidget* top = window(name);
+        if (!top) return window_known(name) ? "window " + name + " is not open" : "there is no window " + name;
+        const QSize smallest = top->minimumSizeHint().expandedTo(top->minimumSize());
+        top->resize(smallest);
+        QElapsedTimer timer;
+        timer.start();
+        while (top->size() != smallest && timer.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        QCoreApplication::processEvents();
         return "";
     }
 
