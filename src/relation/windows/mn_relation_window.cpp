@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <functional>
 #include <new>
@@ -64,6 +65,9 @@ void MnRelationWindow::create_controls(QWidget* form) {
     Text2 = new MultiLineBox(Frame3, "Text2");
     Text2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     (new QVBoxLayout(Frame3))->addWidget(Text2);
+    // Room for six rows of data and ten lines of degrees, also at the window's smallest.
+    Text1->setMinimumHeight(Text1->height_for_lines(6) + Text1->horizontalScrollBar()->sizeHint().height());
+    Text2->setMinimumHeight(Text2->height_for_lines(10) + Text2->horizontalScrollBar()->sizeHint().height());
 
     auto* layout = new QGridLayout(form);
     layout->addWidget(Frame1, 0, 0);
@@ -74,7 +78,7 @@ void MnRelationWindow::create_controls(QWidget* form) {
     Chart->set_bar_titles(text::chart_groups, text::chart_values, nullptr);
     layout->addWidget(Chart, 0, 2, 2, 1);
     layout->setColumnStretch(2, 1);
-    form->resize(1100, 520);
+    form->resize(1100, 640);
 
     on_click(Command1, [this] { grey_degrees(); });
     on_click(Command2, [this] { absolute_degrees(); });
