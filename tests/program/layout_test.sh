@@ -14,7 +14,9 @@ fi
 
 runner=$1
 layouts=$2
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 GREYLAB_SCENARIO_HOLD=2
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+# The runner holds the windows open only for a screenshot.
+[ -n "${GREYLAB_KEEP_PICTURES:-}" ] && export GREYLAB_SCENARIO_HOLD=2
 openbox > /dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2> /dev/null' EXIT
