@@ -11,6 +11,8 @@
 #include "cluster/cluster_texts.h"
 #include "shell/translated.h"
 
+#include "shell/windows/result_cells.h"
+
 namespace grey {
 namespace {
 
@@ -54,6 +56,7 @@ DbclusterWindow::DbclusterWindow(WindowContext& context)
 void DbclusterWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text::caption));
     Text1 = new MultiLineBox(form, "Text1");
+    Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     Text2 = new MultiLineBox(form, "Text2");
     Text3 = new MultiLineBox(form, "Text3");
     for (MultiLineBox* box : {Text1, Text2, Text3}) {
@@ -133,5 +136,7 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
         [](std::size_t k) { return text::chart_class_before + std::to_string(k) + text::chart_class_after; },
         result->classes.class_of));
 }
+
+std::vector<Table> DbclusterWindow::result_tables() { return box_text_tables({{Frame1, Text1}, {Frame3, Text2}, {Frame4, Text3}}); }
 
 }  // namespace grey

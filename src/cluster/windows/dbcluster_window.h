@@ -5,16 +5,22 @@
 #include "cluster/cluster_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
 
 // dbcluster: fixed-weight, variable-weight and triangular grey clustering of objects
 // typed one per line, their indicators separated by commas.
-class DbclusterWindow : public ModelWindow {
+class DbclusterWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     explicit DbclusterWindow(WindowContext& context);
+
+    // A data file's block fills the samples box as rows; the texts leave as tables.
+    DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 1}; }
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     // The handlers of the three buttons.
     void fixed_weight();

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "shell/windows/result_cells.h"
+
 namespace grey {
 namespace {
 
@@ -41,6 +43,7 @@ void DmbjcWindow::create_controls(QWidget* form) {
 
     Frame1 = make_frame(form, "Frame1", text::samples_frame);
     Text1 = box_in_frame(Frame1, "Text1");
+    Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     Frame2 = make_frame(form, "Frame2", text::consistent_frame);
     Text2 = box_in_frame(Frame2, "Text2");
     Frame3 = make_frame(form, "Frame3", text::synthetic_frame);
@@ -95,6 +98,10 @@ void DmbjcWindow::draw_chart(const DecisionTables& tables) {
     Chart->set_bars(matrix_bars(
         tables.synthetic_measures, [](std::size_t i) { return text::chart_event + std::to_string(i); },
         [](std::size_t j) { return text::chart_countermeasure + std::to_string(j); }, tables.optimal_countermeasure));
+}
+
+std::vector<Table> DmbjcWindow::result_tables() {
+    return box_text_tables({{Frame1, Text1}, {Frame2, Text2}, {Frame3, Text3}, {Frame4, Text4}});
 }
 
 }  // namespace grey

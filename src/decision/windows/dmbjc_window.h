@@ -4,15 +4,21 @@
 #include "decision/decision_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
 #include "shell/windows/model_window.h"
 
 namespace grey {
 
 // dmbjc: single-objective situation decision on typed effect samples.
-class DmbjcWindow : public ModelWindow {
+class DmbjcWindow : public ModelWindow, public DataExchange {
     Q_OBJECT
 public:
     explicit DmbjcWindow(WindowContext& context);
+
+    // A data file's block fills the samples box as rows; the texts leave as tables.
+    DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 1}; }
+    std::vector<Table> result_tables() override;
+    ChartPanel* result_chart() override { return Chart; }
 
     void decide();
 

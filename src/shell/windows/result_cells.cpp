@@ -1,6 +1,7 @@
 #include "shell/windows/result_cells.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <cmath>
 
 #include "io/data_block.h"
@@ -27,20 +28,68 @@ Table matrix_table(const std::string& name, const Matrix& A) {
     return table;
 }
 
-Table text_lines_table(const std::string& heading, std::string_view text) {
+namespace {
+
+// The pieces of a line between separators (commas, or runs of blanks).
+std::vector<std::string> pieces(std::string_view line, bool commas) {
+    std::vector<std::string> found;
+    std::string piece;
+    const auto flush = [&] {
+        if (!piece.empty() || commas) found.push_back(piece);
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (commas && line.substr(i).starts_with("，")) {
+            flush();
+            i += std::string_view("，").size() - 1;
+        } else if (commas ? line[i] == ',' : (line[i] == ' ' || line[i] == '\t')) {
+            flush();
+        } else {
+            piece.push_back(line[i]);
+        }
+    }
+    flush();
+    return found;
+}
+
+// A line of numbers becomes a row of numeric cells; any other line stays one text cell.
+std::vector<TableCell> line_cells(std::string_view line, bool commas) {
+    std::vector<TableCell> cells;
+    for (const std::string& piece : pieces(line, commas)) {
+        const auto value = cell_number(piece);
+        if (!value) return {text_cell(std::string(line))};
+        cells.push_back(plain_number_cell(*value));
+    }
+    return cells;
+}
+
+}  // namespace
+
+Table text_lines_table(const std::string& heading, std::string_view text, bool commas) {
     Table table{heading, {heading}, {}};
     TextLines lines(text);
     std::string_view line;
     while (lines.next(line)) {
-        if (line.empty()) continue;
-        // A line that is one number (" .513477") is that number in plain decimal.
-        const auto value = cell_number(line);
-        table.rows.push_back({value ? plain_number_cell(*value) : text_cell(std::string(line))});
+        if (!line.empty()) table.rows.push_back(line_cells(line, commas));
     }
     return table;
 }
 
 TableCell plain_number_cell(double value) { return {plain_number_text(value), std::isfinite(value)}; }
+
+std::vector<Table> box_text_tables(const std::vector<std::pair<const QGroupBox*, const MultiLineBox*>>& boxes) {
+    std::vector<Table> tables;
+    bool results = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string text = boxes[i].second->box_text();
+        if (text.empty()) continue;
+        results = results || i > 0;
+        std::string name = utf8(boxes[i].first->title());
+        if (name.ends_with("：")) name.erase(name.size() - std::string_view("：").size());
+        tables.push_back(text_lines_table(name, text, i == 0));
+    }
+    return results ? tables : std::vector<Table>();
+}
 
 std::optional<Table> checks_table(const QWidget* form) {
     const auto* box = form ? form->findChild<const MultiLineBox*>(QStringLiteral("Checks")) : nullptr;
