@@ -30,6 +30,7 @@ bool clean_number(std::string_view run) {
 
 // One value of a line: read whole when the reading used all of it and it was a number.
 ReadingNotice single_value(std::string_view text, std::size_t position) {
+    if (plain_whole_number(text)) return {};
     if (blank(text)) return {ReadingNotice::Kind::empty, position, {}, {0.0}};
     const NumberRun run = read_number_run(text);
     if (run.end < text.size() || !clean_number(text.substr(0, run.end))) {

@@ -139,7 +139,7 @@ namespace {
 // exactly what the general reading collects (it too stops at the first character that
 // cannot continue the number, and leaves an "e" without digits out). None otherwise,
 // also for a number beyond the range of a double.
-bool plain_value(std::string_view text, double& value) {
+bool plain_value(std::string_view text, double& value, const char** stop = nullptr) {
     for (const char c : text) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '&') return false;
     }
@@ -150,10 +150,18 @@ bool plain_value(std::string_view text, double& value) {
     else if (first != end && *first == '-') digits = first + 1;
     if (digits == end) return false;
     if (!is_digit(*digits) && !(*digits == '.' && digits + 1 != end && is_digit(digits[1]))) return false;
-    return std::from_chars(first, end, value).ec == std::errc();
+    const auto read = std::from_chars(first, end, value);
+    if (stop) *stop = read.ptr;
+    return read.ec == std::errc();
 }
 
 }  // namespace
+
+bool plain_whole_number(std::string_view text) {
+    double value = 0;
+    const char* stop = nullptr;
+    return plain_value(text, value, &stop) && stop == text.data() + text.size();
+}
 
 double val_number(std::string_view text) {
     double value = 0;

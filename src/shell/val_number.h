@@ -21,4 +21,9 @@ struct NumberRun {
 };
 NumberRun read_number_run(std::string_view text);
 
+// True for a plain number read to its end, the common line: no blank, tab, line feed or
+// "&", and a number from the first character to the last. read_number_run reads such a
+// text whole (its run ends at text.size()); false says nothing either way.
+bool plain_whole_number(std::string_view text);
+
 }  // namespace grey

@@ -239,3 +239,23 @@ TEST(ValNumber, ReadsEveryTextAsTheGeneralReadingDoes) {
 
 }  // namespace
 }  // namespace grey
+
+namespace grey {
+namespace {
+
+TEST(ValNumber, APlainWholeNumberIsReadToItsEnd) {
+    struct Case {
+        const char* text;
+        bool plain_whole;
+    };
+    const Case cases[] = {{"1", true},     {"-2.5", true},  {"+.5e3", true}, {"1e", false}, {"1 ", false},
+                          {"1,5", false},  {"&H10", false}, {"", false},     {".", false},  {"1e400", false},
+                          {"+-1", false},  {"12x", false},  {"-.5", true},   {"inf", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(plain_whole_number(c.text), c.plain_whole) << c.text;
+        if (c.plain_whole) EXPECT_EQ(read_number_run(c.text).end, std::string_view(c.text).size()) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace grey
