@@ -117,7 +117,7 @@ void m_gm11_case(benchmark::State& state, DataIn in, bool compute) {
         }
     }
     state.counters["peak_MiB"] = peak_memory_mib();
-    state.counters["Text3_MB"] = static_cast<double>(read_back) / 1e6;
+    if (compute) state.counters["Text3_MB"] = static_cast<double>(read_back) / 1e6;
     if (text4->box_text() != typed) state.SkipWithError("Text4 does not hold the data");
     if (compute && (read_back == 0 || dialogs().messages != 0)) state.SkipWithError("the compute did not write Text3");
     empty_boxes(window);
