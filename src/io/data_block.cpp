@@ -72,7 +72,7 @@ std::size_t DataBlock::column_length(std::size_t column) const {
     return length;
 }
 
-DataBlock find_data_block(const CellGrid& grid, bool decimal_comma) {
+DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadProgress& progress) {
     DataBlock block;
     block.grid = &grid;
     block.decimal_comma = decimal_comma;
@@ -84,7 +84,10 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma) {
         const std::size_t first = row;
         bool has_number = false;
         std::size_t left = grid.columns(), right = 0;
+        const std::uint64_t total = 2 * static_cast<std::uint64_t>(grid.rows());
+        constexpr std::size_t rows_between_reports = 1 << 15;
         for (; row < grid.rows() && !row_is_empty(grid, row); ++row) {
+            if (progress && row % rows_between_reports == 0 && !progress(row, total)) return DataBlock();
             for (std::size_t c = 0; c < grid.cells_in_row(row); ++c) {
                 if (trimmed(grid.cell(row, c)).empty()) continue;
                 left = std::min(left, c);
@@ -116,8 +119,13 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma) {
             block.headers.emplace_back(header ? trimmed(grid.cell(first, block.left + c)) : std::string_view());
             std::size_t numbers = 0, texts = 0;
             for (std::size_t r = 0; r < block.rows; ++r) {
-                if (number(block.top + r, block.left + c)) ++numbers;
-                else if (text(block.top + r, block.left + c)) ++texts;
+                if (progress && r % rows_between_reports == 0 &&
+                    !progress(grid.rows() + (c * block.rows + r) / block.columns, total)) {
+                    return DataBlock();
+                }
+                const std::string_view cell = grid.cell(block.top + r, block.left + c);
+                if (cell_number(cell, decimal_comma)) ++numbers;
+                else if (!trimmed(cell).empty()) ++texts;
             }
             block.numbers += numbers;
             if (numbers > 0 && numbers >= texts) block.numeric_columns.push_back(c);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/cell_grid.h"
+#include "io/read_progress.h"
 
 namespace grey {
 
@@ -34,7 +35,9 @@ struct DataBlock {
     // The rows of a column up to its last non-empty cell.
     std::size_t column_length(std::size_t column) const;
 };
-DataBlock find_data_block(const CellGrid& grid, bool decimal_comma);
+// Progress is told in rows looked at (of twice the grid's rows); a cancelled search
+// finds no numbers.
+DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadProgress& progress = {});
 
 // The texts a box takes from a block, lines ending in CR LF as the boxes hold them:
 // one column's cells one per line; the rows with commas between the cells; the

@@ -76,3 +76,25 @@ TEST(DataBlock, FindsNoNumbersInText) {
 
 }  // namespace
 }  // namespace grey
+
+namespace grey {
+namespace {
+
+TEST(DataBlock, TellsProgressAndStopsWhenCancelled) {
+    std::string csv = "v\r\n";
+    for (int i = 0; i < 100000; ++i) csv += std::to_string(i) + "\r\n";
+    CellGrid grid = read_delimited_bytes(csv, DelimitedKind::csv).grid;
+    std::size_t calls = 0;
+    EXPECT_EQ(find_data_block(grid, false, [&](std::uint64_t, std::uint64_t) { return ++calls < 2; }).numbers, 0u);
+    calls = 0;
+    EXPECT_EQ(find_data_block(grid, false, [&](std::uint64_t done, std::uint64_t total) {
+                  EXPECT_LE(done, total);
+                  ++calls;
+                  return true;
+              }).numbers,
+              100000u);
+    EXPECT_GT(calls, 2u);
+}
+
+}  // namespace
+}  // namespace grey

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "io/clipboard_table.h"
 #include "io/csv_writer.h"
@@ -75,19 +76,32 @@ std::string message(const char* source, const QString& a = {}, const QString& b 
     return utf8(shown);
 }
 
-// Reads the file; a dialog with Cancel shows the progress once the reading takes a while.
-DataFileRead read_with_progress(QWidget* owner, const std::string& path, std::size_t sheet) {
-    QProgressDialog progress(tr_text(text::reading), tr_text(text::cancel), 0, 1000, owner);
+// Reads the file and finds its numbers; a dialog with Cancel shows the progress once
+// this takes a while. None when cancelled. (The block points into the read cells, so
+// both stay where they are made.)
+struct FoundData {
+    DataFileRead read;
+    DataBlock block;
+};
+std::unique_ptr<FoundData> read_with_progress(QWidget* owner, const std::string& path, std::size_t sheet) {
+    QProgressDialog progress(tr_text(text::reading), tr_text(text::cancel), 0, 2000, owner);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
     progress.setAutoReset(false);
     progress.setValue(0);
-    DataFileRead read = read_data_file(path, sheet, [&progress](std::uint64_t done, std::uint64_t total) {
-        progress.setValue(total == 0 ? 0 : static_cast<int>(done * 1000 / total));
+    int base = 0;  // reading fills the first half, finding the numbers the second
+    const ReadProgress told = [&](std::uint64_t done, std::uint64_t total) {
+        progress.setValue(base + (total == 0 ? 0 : static_cast<int>(done * 1000 / total)));
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
-    });
-    return read;
+    };
+    auto found = std::make_unique<FoundData>();
+    found->read = read_data_file(path, sheet, told);
+    if (found->read.problem != ReadProblem::none) return found;
+    base = 1000;
+    found->block = find_data_block(found->read.grid, found->read.decimal_comma, told);
+    if (progress.wasCanceled()) return nullptr;
+    return found;
 }
 
 bool is_data_file(const QString& path) { return data_file_kind(path.toStdString()) != DataFileKind::unknown; }
@@ -188,11 +202,11 @@ void ToolRow::read_into_boxes(const std::string& path) {
             sheet = *chosen;
         }
     }
-    const DataFileRead read = read_with_progress(form_, path, sheet);
-    if (read.problem != ReadProblem::none) return refuse(read.problem);
-    const DataBlock block = find_data_block(read.grid, read.decimal_comma);
-    if (block.numbers == 0) return dialogs_.show_message(message(text::no_numbers, name));
-    fill_boxes(block);
+    const std::unique_ptr<FoundData> found = read_with_progress(form_, path, sheet);
+    if (!found) return;
+    if (found->read.problem != ReadProblem::none) return refuse(found->read.problem);
+    if (found->block.numbers == 0) return dialogs_.show_message(message(text::no_numbers, name));
+    fill_boxes(found->block);
 }
 
 std::optional<std::size_t> ToolRow::choose_column(const DataBlock& block) {
