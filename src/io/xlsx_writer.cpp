@@ -50,8 +50,11 @@ bool write_workbook(const std::string& file, const std::string& caption, const s
 
 }  // namespace
 
-bool write_xlsx(const std::string& path, const std::string& caption, const std::vector<Table>& tables) {
-    return write_named_file_safely(path, [&](const std::string& file) { return write_workbook(file, caption, tables); });
+bool write_xlsx(const std::string& path, const std::string& caption, const std::vector<Table>& tables,
+                const std::function<bool()>& keep_going) {
+    return write_named_file_safely(path, [&](const std::string& file) {
+        return write_workbook(file, caption, tables) && (!keep_going || keep_going());
+    });
 }
 
 }  // namespace grey

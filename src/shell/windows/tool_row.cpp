@@ -28,6 +28,7 @@
 #include "io/xlsx_writer.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/work_progress.h"
 
 namespace grey {
 namespace {
@@ -49,6 +50,7 @@ constexpr const char* print = QT_TRANSLATE_NOOP("grey::ToolRow", "打印…");
 constexpr const char* html_types = QT_TRANSLATE_NOOP("grey::ToolRow", "HTML 网页 (*.html)");
 constexpr const char* pdf_types = QT_TRANSLATE_NOOP("grey::ToolRow", "PDF 文件 (*.pdf)");
 constexpr const char* reading = QT_TRANSLATE_NOOP("grey::ToolRow", "正在读取数据…");
+constexpr const char* writing = QT_TRANSLATE_NOOP("grey::ToolRow", "正在导出结果…");
 constexpr const char* cancel = QT_TRANSLATE_NOOP("grey::ToolRow", "取消");
 constexpr const char* choose_sheet = QT_TRANSLATE_NOOP("grey::ToolRow", "请选择工作表：");
 constexpr const char* choose_column = QT_TRANSLATE_NOOP("grey::ToolRow", "请选择数据列：");
@@ -303,9 +305,24 @@ void ToolRow::export_to(const std::string& path) {
     const Report report = make_report();
     if (report.tables.empty()) return dialogs_.show_message(message(text::nothing_to_export));
     bool written = false;
-    if (suffix == "csv") written = write_file_safely(path, csv_text(report.tables));
-    else if (suffix == "xlsx") written = write_xlsx(path, report.caption, report.tables);
-    else if (suffix == "html") written = write_file_safely(path, report_html(report));
+    if (suffix == "csv" || suffix == "xlsx") {
+        // Off the window, with a busy bar once it takes a while; Cancel leaves no file.
+        WorkWatch watch;
+        const bool finished = run_with_progress(
+            form_, watch,
+            [&] {
+                if (suffix == "csv") {
+                    const std::string text = csv_text(report.tables);
+                    written = write_device_safely(path, [&](QIODevice& device) {
+                        return !watch.stopped() && device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+                    });
+                } else {
+                    written = write_xlsx(path, report.caption, report.tables, [&watch] { return !watch.stopped(); });
+                }
+            },
+            tr_text(text::writing));
+        if (!finished) return;
+    } else if (suffix == "html") written = write_file_safely(path, report_html(report));
     else written = write_device_safely(path, [&report](QIODevice& device) { return write_report_pdf(report, device); });
     if (!written) dialogs_.show_message(message(text::cannot_write, QString::fromStdString(file_name(path))));
 }
