@@ -59,7 +59,9 @@ std::string shown_text_fault(std::string_view text) {
             const std::string_view run = text.substr(i, end - i);
             if (std::string fault = number_fault(run); !fault.empty()) return fault + ": " + std::string(run);
             // An exponent mark right after the digits needs its own digits.
-            if (end < text.size() && (text[end] == 'E' || text[end] == 'e')) {
+            // A word after the digits is no exponent: "5.25exp(".
+            const bool word_follows = end + 1 < text.size() && is_letter(text[end + 1]);
+            if (end < text.size() && (text[end] == 'E' || text[end] == 'e') && !word_follows) {
                 std::size_t k = end + 1;
                 if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
                 if (k >= text.size() || !is_digit(text[k])) return "an exponent without digits after " + std::string(run);

@@ -1,22 +1,33 @@
 // The real windows, headless, under random sequences of actions and dialog answers.
-// An input is read as a scenario file: its actions are played (names that do not
-// exist choose an existing window or control instead), the answers of its ask lines
-// answer the boxes in turn, and hostile answers follow once they run out; its checks
-// are ignored. Nothing may crash, no action may run past its time bound, and no text
-// shown to the user may hold a raw "nan", "inf" or a garbled number.
+// An input is read as a scenario file (lines end at LF, CR LF or CR): its actions are
+// played (names that do not exist choose an existing window or control instead), the
+// answers of its ask lines answer the boxes in turn, and hostile answers follow once
+// they run out; its checks are ignored. `key` presses the shortcut as a real key press.
+// Two more actions reach what no scenario step does:
+//   chart CONTROL copy|png|svg|bare|unwritable|dialog   the chart's context-menu work
+//   tour                                                every window of the catalog shown,
+//                                                       each of its buttons clicked, closed
+// Nothing may crash, no action may run past its time bound, and no text shown to the
+// user may hold a raw "nan", "inf" or a garbled number.
 #include <QAbstractButton>
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +37,7 @@
 #include "fuzz_dialogs.h"
 #include "scenario.h"
 #include "support/scripted_dialogs.h"
-#include "shell/text_lines.h"
+#include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/program.h"
 #include "shown_text_check.h"
@@ -43,6 +54,14 @@ constexpr std::size_t rows_checked = 300;
 
 std::atomic<std::int64_t> action_deadline{0};
 std::string current_action;
+
+// GREYLAB_FUZZ_VERBOSE=1 writes every action and answer to stderr, to follow a slow or failing input.
+const bool verbose = std::getenv("GREYLAB_FUZZ_VERBOSE") != nullptr;
+
+void start_action_clock() {
+    if (verbose) std::fprintf(stderr, "%s\n", current_action.c_str());
+    action_deadline = (Clock::now() + std::chrono::seconds(action_bound_seconds)).time_since_epoch().count();
+}
 
 void watch_actions() {
     for (;;) {
@@ -74,6 +93,15 @@ std::uint64_t hash_of(std::string_view text, std::uint64_t seed) {
     return h;
 }
 
+std::string long_text(std::size_t lines, const std::function<std::string(std::size_t)>& line) {
+    std::string text;
+    for (std::size_t k = 1; k <= lines; ++k) {
+        if (k > 1) text += "\r\n";
+        text += line(k);
+    }
+    return text;
+}
+
 // Pasted texts that users produce: overflowing, empty, odd, long.
 const std::vector<std::string>& hostile_texts() {
     static const std::vector<std::string> texts = {
@@ -93,6 +121,14 @@ const std::vector<std::string>& hostile_texts() {
         "2.5\r\n2.5\r\n2.5\r\n2.5\r\n2.5",
         "1\r2\r3\r4\r5",
         "5 6 7 8 9",
+        "1e-320\r\n5e-324\r\n1e-310\r\n2e-310",
+        "2147483648\r\n32767\r\n32768\r\n-1e308\r\n1e308",
+        "1 ,2\r\n1,-,3\r\n1,+x,3\r\n1,&H10,3\r\n2e,3",
+        "10\r\n0\r\n15\r\n19",
+        long_text(3000, [](std::size_t k) { return std::to_string(k) + ".5"; }),
+        long_text(2000, [](std::size_t k) { return k % 2 ? "1e308" : "-1e308"; }),
+        long_text(400, [](std::size_t k) { return std::to_string(k) + ",2," + std::to_string(400 - k) + ",4,5"; }),
+        long_text(1, [](std::size_t) { return std::string(100000, '7'); }),
     };
     return texts;
 }
@@ -120,7 +156,7 @@ public:
             if (!is_action(step.verb)) continue;
             ++actions;
             current_action = step.source;
-            action_deadline = (Clock::now() + std::chrono::seconds(action_bound_seconds)).time_since_epoch().count();
+            start_action_clock();
             act(step);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -132,18 +168,21 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter";
+               verb == "click" || verb == "enter" || verb == "chart" || verb == "tour";
     }
 
     std::string next_answer() {
         ++asked_;
+        std::string answer;
         if (!answers_.empty()) {
-            std::string answer = answers_.front();
+            answer = answers_.front();
             answers_.erase(answers_.begin());
-            return answer;
+        } else {
+            const auto& hostile = grey::fuzz::hostile_answers();
+            answer = hostile[hash_of(std::to_string(asked_), seed_) % hostile.size()];
         }
-        const auto& hostile = grey::fuzz::hostile_answers();
-        return hostile[hash_of(std::to_string(asked_), seed_) % hostile.size()];
+        if (verbose) std::fprintf(stderr, "    answer %s\n", grey::escaped(answer).c_str());
+        return answer;
     }
 
     static std::string answer_of(const grey::scenario::Step& ask) {
@@ -198,11 +237,17 @@ private:
             for (QAction* action : main.findChildren<QAction*>()) {
                 if (action->isEnabled() && !action->objectName().isEmpty() && !action->menu()) enabled.push_back(action);
             }
+            if (step.verb == "key") return press_shortcut(main, QKeySequence(QString::fromStdString(target)), enabled);
             QAction* chosen = main.findChild<QAction*>(QString::fromStdString(target));
             if (!chosen || !chosen->isEnabled()) chosen = enabled.empty() ? nullptr : enabled[pick(target, enabled.size())];
             if (chosen) chosen->trigger();
             return;
         }
+        if (step.verb == "chart") {
+            if (auto* chart = control<grey::ChartPanel>(target)) chart_work(*chart, a.size() >= 2 ? a[1].text : "");
+            return;
+        }
+        if (step.verb == "tour") return tour();
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return;
@@ -219,7 +264,8 @@ private:
             std::string text;
             if (a.size() >= 2 && a[1].quoted) text = a[1].text;
             else text = hostile_texts()[pick(step.source, hostile_texts().size())];
-            if (box && grey::set_control_text(box, text)) typed_[box] = text;
+            // What the box shows of the typed text is the user's, not the program's.
+            if (box && grey::set_control_text(box, text) && grey::control_text(box, text)) typed_[box] = text;
             return;
         }
         if (step.verb == "click") {
@@ -233,6 +279,61 @@ private:
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(widget, &press);
         QCoreApplication::sendEvent(widget, &release);
+    }
+
+    // The shortcut of a menu item pressed on the keyboard of the active main window; a key
+    // that no item has presses the shortcut of an item chosen by it.
+    void press_shortcut(QWidget& main, QKeySequence keys, const std::vector<QAction*>& enabled) {
+        std::vector<QAction*> with_keys;
+        for (QAction* action : enabled) {
+            if (!action->shortcut().isEmpty()) with_keys.push_back(action);
+        }
+        bool known = false;
+        for (QAction* action : with_keys) known = known || action->shortcut() == keys;
+        if (!known && !with_keys.empty()) keys = with_keys[pick(keys.toString().toStdString(), with_keys.size())]->shortcut();
+        if (keys.isEmpty()) return;
+        main.activateWindow();
+        QApplication::setActiveWindow(&main);
+        QCoreApplication::processEvents();
+        QTest::keySequence(&main, keys);
+    }
+
+    void chart_work(grey::ChartPanel& chart, const std::string& what) {
+        static const char* const kinds[] = {"copy", "png", "svg", "bare", "unwritable", "dialog"};
+        std::string kind = what;
+        if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) kind = kinds[pick(what, std::size(kinds))];
+        const QString folder = pictures_.path();
+        if (kind == "copy") chart.copy_picture();
+        else if (kind == "png") chart.save_chosen_picture(folder + "/chart.png", "PNG (*.png)");
+        else if (kind == "svg") chart.save_chosen_picture(folder + "/chart.svg", "SVG (*.svg)");
+        else if (kind == "bare") chart.save_chosen_picture(folder + "/chart", "SVG (*.svg)");
+        else if (kind == "unwritable") chart.save_chosen_picture(folder + "/missing/folder/chart.png", "PNG (*.png)");
+        else chart.save_picture_as();  // the file dialog is cancelled
+    }
+
+    // Every window of the catalog, shown as the menu shows it: each button clicked once
+    // with the answers that come, then the window closed with its close box.
+    void tour() {
+        for (const auto& window : program_->catalog().windows()) {
+            if (ended_) return;
+            window->show_window();
+            QCoreApplication::processEvents();
+            QWidget* form = window->form();
+            if (!form) continue;
+            std::vector<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) buttons.emplace_back(button);
+            for (const auto& button : buttons) {
+                if (ended_ || !window->is_open()) break;
+                if (!button || !button->isEnabled() || !button->isVisible()) continue;
+                // Each click is an action of its own, with its own time bound.
+                current_action = "tour: click " + grey::utf8(window->name()) + "." + grey::utf8(button->objectName());
+                start_action_clock();
+                button->click();
+                QCoreApplication::processEvents();
+            }
+            if (window->is_open()) window->form()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void check(const std::string& where, const std::string& text) {
@@ -277,15 +378,18 @@ private:
     grey::fuzz::FuzzDialogs dialogs_{[this] { return next_answer(); }};
     std::unique_ptr<grey::Program> program_;
     std::map<const QWidget*, std::string> typed_;
+    QTemporaryDir pictures_;
     bool ended_ = false;
 };
 
 std::vector<grey::scenario::Step> steps_of(std::string_view input) {
     std::vector<grey::scenario::Step> steps;
-    grey::TextLines lines(input);
-    std::string_view line;
     int number = 0;
-    while (lines.next(line)) {
+    for (std::size_t start = 0; start < input.size();) {
+        std::size_t end = input.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = input.size();
+        const std::string_view line = input.substr(start, end - start);
+        start = end + (input.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++number;
         std::vector<grey::scenario::Token> tokens;
         if (grey::scenario::tokenize(std::string(line), tokens) || tokens.empty() || tokens[0].quoted) continue;
@@ -318,6 +422,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QObject::connect(cancel_modal_dialogs, &QTimer::timeout, [] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         for (QWidget* top : QApplication::topLevelWidgets()) {
+            // Long work is cancelled as a user would, with the dialog's Cancel.
+            if (auto* progress = qobject_cast<QProgressDialog*>(top); progress && progress->isVisible()) {
+                progress->cancel();
+                continue;
+            }
             // A file dialog may run hidden behind the platform's own.
             if (auto* dialog = qobject_cast<QDialog*>(top); dialog && (dialog->isVisible() || qobject_cast<QFileDialog*>(top))) {
                 dialog->reject();

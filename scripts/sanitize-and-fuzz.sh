@@ -46,5 +46,15 @@ for target in numbers:fuzz_number_conventions readers:fuzz_readers windows:fuzz_
     grep -v '^#\|^INFO\|NEW_FUNC' "build-fuzz/$program.log" | tail -n 40
   fi
 done
+# How far the window fuzzer reaches: every input of its corpus run once with coverage.
+if build-fuzz/fuzz_windows -runs=0 -print_coverage=1 -detect_leaks=0 -timeout=60 -rss_limit_mb=4096 \
+     fuzz/corpus-windows fuzz/seeds/windows > build-fuzz/fuzz_windows.coverage 2>&1; then
+  /usr/bin/python3 scripts/fuzz_reach.py build-fuzz/fuzz_windows.coverage build-fuzz/fuzz_windows.handlers
+  echo "(each handler's edges: build-fuzz/fuzz_windows.handlers)"
+else
+  failed=1
+  echo "fuzz_windows failed on its corpus:"
+  grep -v '^#\|^INFO\|NEW_FUNC\|_PC:\|_FUNC:' build-fuzz/fuzz_windows.coverage | tail -n 40
+fi
 echo "fuzzing: $(( $(date +%s) - start )) s"
 exit "$failed"
