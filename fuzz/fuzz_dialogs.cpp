@@ -29,6 +29,20 @@ void FuzzDialogs::show_message(const std::string& text, const std::optional<std:
     if (title) shown_.push_back(*title);
 }
 
+std::optional<std::size_t> FuzzDialogs::choose_item(const std::string& prompt, const std::vector<std::string>& items) {
+    ++boxes_;
+    shown_.push_back(prompt);
+    for (const std::string& item : items) shown_.push_back(item);
+    const std::string answer = next_answer_();
+    std::size_t index = 0;
+    for (char c : answer) {
+        if (c < '0' || c > '9') return std::nullopt;
+        index = (index * 10 + static_cast<std::size_t>(c - '0')) % 1000003;
+    }
+    if (answer.empty() || items.empty()) return std::nullopt;
+    return index % items.size();
+}
+
 std::string FuzzDialogs::ask_text(const std::string& prompt, const std::string& default_text) {
     ++boxes_;
     shown_.push_back(prompt);

@@ -4,9 +4,10 @@
 // answers of its ask lines answer the boxes in turn, and hostile answers follow once
 // they run out; its checks are ignored. `key` presses the shortcut as a real key press.
 // Two more actions reach what no scenario step does:
-//   chart CONTROL copy|png|svg|bare|unwritable|dialog   the chart's context-menu work
+//   chart CONTROL copy|png|svg|bare|unwritable|fine|dialog   the chart's context-menu work
 //   tour                                                every window of the catalog shown,
 //                                                       each of its buttons clicked, closed
+//                                                       (once an input)
 // Nothing may crash, no action may run past its time bound, and no text shown to the
 // user may hold a raw "nan", "inf" or a garbled number.
 #include <QAbstractButton>
@@ -299,7 +300,7 @@ private:
     }
 
     void chart_work(grey::ChartPanel& chart, const std::string& what) {
-        static const char* const kinds[] = {"copy", "png", "svg", "bare", "unwritable", "dialog"};
+        static const char* const kinds[] = {"copy", "png", "svg", "bare", "unwritable", "dialog", "fine"};
         std::string kind = what;
         if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) kind = kinds[pick(what, std::size(kinds))];
         const QString folder = pictures_.path();
@@ -308,12 +309,16 @@ private:
         else if (kind == "svg") chart.save_chosen_picture(folder + "/chart.svg", "SVG (*.svg)");
         else if (kind == "bare") chart.save_chosen_picture(folder + "/chart", "SVG (*.svg)");
         else if (kind == "unwritable") chart.save_chosen_picture(folder + "/missing/folder/chart.png", "PNG (*.png)");
-        else chart.save_picture_as();  // the file dialog is cancelled
+        else if (kind == "fine") chart.save_chosen_picture(folder + "/chart.png", "PNG (*.png)", 3);
+        else chart.save_picture_as(1 + static_cast<int>(pick(what, 3)));  // the file dialog is cancelled
     }
 
     // Every window of the catalog, shown as the menu shows it: each button clicked once
     // with the answers that come, then the window closed with its close box.
     void tour() {
+        // One tour an input: it takes some seconds under the sanitizers.
+        if (toured_) return;
+        toured_ = true;
         for (const auto& window : program_->catalog().windows()) {
             if (ended_) return;
             window->show_window();
@@ -324,7 +329,9 @@ private:
             for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) buttons.emplace_back(button);
             for (const auto& button : buttons) {
                 if (ended_ || !window->is_open()) break;
-                if (!button || !button->isEnabled() || !button->isVisible()) continue;
+                // The window's own named controls, as the random clicks take them; the tool
+                // row's unnamed buttons open the toolkit's file dialogs and the report.
+                if (!button || !button->isEnabled() || !button->isVisible() || button->objectName().isEmpty()) continue;
                 // Each click is an action of its own, with its own time bound.
                 current_action = "tour: click " + grey::utf8(window->name()) + "." + grey::utf8(button->objectName());
                 start_action_clock();
@@ -379,6 +386,7 @@ private:
     std::unique_ptr<grey::Program> program_;
     std::map<const QWidget*, std::string> typed_;
     QTemporaryDir pictures_;
+    bool toured_ = false;
     bool ended_ = false;
 };
 
