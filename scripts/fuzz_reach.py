@@ -34,7 +34,7 @@ def functions(report):
 
 
 def is_handler(name, path):
-    class_name = re.match(r"grey::(\w+Window|ChartPanel)::", name)
+    class_name = re.match(r"grey::(?:\(anonymous namespace\)::)?(\w+Window|ChartPanel)::", name)
     return "/windows/" in "/" + path and class_name is not None and not not_handler.search(name)
 
 
