@@ -1,0 +1,84 @@
+// Reading a CSV data file and writing the result tables, beside the floor of the same
+// work: parsing the same numbers with std::from_chars and writing as many values.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "baseline.h"
+#include "io/csv_writer.h"
+#include "io/data_block.h"
+#include "io/data_file.h"
+#include "io/safe_write.h"
+#include "io/xlsx_writer.h"
+
+namespace {
+
+// n rows of five values, with a header row.
+std::string csv_of(std::size_t n) {
+    std::string text = "a,b,c,d,e\r\n";
+    for (std::size_t i = 0; i < n; ++i) text += "12345.678,23456.789,34567.891,45678.912,56789.123\r\n";
+    return text;
+}
+
+// The tables of a prediction window with n rows of five cells.
+std::vector<grey::Table> tables_of(std::size_t n) {
+    grey::Table fit{"fit", {"k", "x", "s", "r", "e"}, {}};
+    for (std::size_t k = 1; k <= n; ++k) {
+        fit.rows.push_back({grey::number_cell(std::to_string(k)), grey::number_cell("1234.567891"), grey::number_cell("1234.5"),
+                            grey::number_cell("-0.066191"), grey::number_cell("2.01925")});
+    }
+    return {fit};
+}
+
+void ReadCsvFile(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("data.csv").toStdString();
+    const std::string text = csv_of(n);
+    grey::write_file_safely(path, text);
+    for (auto _ : state) {
+        const grey::DataFileRead read = grey::read_data_file(path, 0, [](std::uint64_t, std::uint64_t) { return true; });
+        const grey::DataBlock block = grey::find_data_block(read.grid, false);
+        benchmark::DoNotOptimize(grey::column_lines(block, 1).size());
+    }
+    state.counters["peak_MiB"] = grey::bench::peak_memory_mib();
+}
+BENCHMARK(ReadCsvFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void ReadCsvFloor(benchmark::State& state) {
+    const std::string text = csv_of(static_cast<std::size_t>(state.range(0)));
+    grey::bench::run_floor(state, {std::string_view(text).substr(text.find('\n') + 1), 0, 0});
+}
+BENCHMARK(ReadCsvFloor)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void WriteCsv(benchmark::State& state) {
+    const auto tables = tables_of(static_cast<std::size_t>(state.range(0)));
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("out.csv").toStdString();
+    for (auto _ : state) benchmark::DoNotOptimize(grey::write_file_safely(path, grey::csv_text(tables)));
+}
+BENCHMARK(WriteCsv)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void WriteCsvFloor(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    grey::bench::run_floor(state, {{}, n, 4 * n});
+}
+BENCHMARK(WriteCsvFloor)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void WriteXlsx(benchmark::State& state) {
+    const auto tables = tables_of(static_cast<std::size_t>(state.range(0)));
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("out.xlsx").toStdString();
+    for (auto _ : state) benchmark::DoNotOptimize(grey::write_xlsx(path, "m个数据GM", tables));
+}
+BENCHMARK(WriteXlsx)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
