@@ -64,13 +64,13 @@ void refuse_counts(ClusterCounts& counts, Dialogs& dialogs, const std::string& m
 
 }  // namespace
 
-void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs) {
-    counts.objects = val_number(dialogs.ask_text(translated("Cluster", text::objects_question)));
+void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs, const OfferedClusterCounts& offered) {
+    counts.objects = val_number(dialogs.ask_text(translated("Cluster", text::objects_question), offered.objects));
     if (counts.objects <= 0) return;
     if (const CountProblem problem = count_problem(counts.objects); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));
     }
-    counts.indicators = val_number(dialogs.ask_text(translated("Cluster", text::indicators_question)));
+    counts.indicators = val_number(dialogs.ask_text(translated("Cluster", text::indicators_question), offered.indicators));
     if (counts.indicators <= 0) return;
     if (const CountProblem problem = count_problem(counts.indicators); problem != CountProblem::none) {
         return refuse_counts(counts, dialogs, count_problem_message(problem));

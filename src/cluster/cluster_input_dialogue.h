@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cluster/clustering.h"
@@ -15,7 +16,11 @@ namespace grey {
 // samples. A first or second answer of 0 or below ends the questions (the count is kept);
 // a fractional, negative or too large count, or counts whose tables would not fit in
 // memory, are refused with a message and leave no counts given.
-void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs);
+// offered: a data file's numbers of objects and indicators, the questions' pre-filled answers.
+struct OfferedClusterCounts {
+    std::string objects, indicators;
+};
+void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs, const OfferedClusterCounts& offered = {});
 
 // The kind and the four turning points of every indicator j = 1..m and class k = 1..s;
 // nullopt when a four-values answer is empty, which abandons the run.

@@ -101,7 +101,7 @@ void DbclusterWindow::create_controls(QWidget* form) {
 void DbclusterWindow::load() { Text1->set_box_text(""); }
 
 void DbclusterWindow::activate() {
-    ask_cluster_counts(counts_, dialogs());
+    ask_cluster_counts(counts_, dialogs(), offered_);
     set_focus(Text1);
 }
 
@@ -135,6 +135,10 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
         result->coefficients, [](std::size_t i) { return text::chart_object + std::to_string(i); },
         [](std::size_t k) { return text::chart_class_before + std::to_string(k) + text::chart_class_after; },
         result->classes.class_of));
+}
+
+void DbclusterWindow::data_imported(const ImportedSize& size) {
+    offered_ = {std::to_string(size.rows), std::to_string(size.columns)};
 }
 
 std::vector<Table> DbclusterWindow::result_tables() { return box_text_tables({{Frame1, Text1}, {Frame3, Text2}, {Frame4, Text3}}); }

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "cluster/clustering.h"
+#include "cluster/cluster_input_dialogue.h"
 #include "cluster/cluster_run_dialogue.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
@@ -19,6 +20,8 @@ public:
 
     // A data file's block fills the samples box as rows; the texts leave as tables.
     DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 1}; }
+    // The next count questions (on coming back to the window) offer the file's sizes.
+    void data_imported(const ImportedSize& size) override;
     std::vector<Table> result_tables() override;
     ChartPanel* result_chart() override { return Chart; }
 
@@ -38,6 +41,7 @@ private:
 
     // State for the whole run: the counts as typed.
     ClusterCounts counts_;
+    OfferedClusterCounts offered_;
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
