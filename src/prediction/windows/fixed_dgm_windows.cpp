@@ -11,6 +11,7 @@ namespace {
 FixedPredictionModel dgm_model() {
     return {
         .admissible = dgm_admissible,
+        .equations_in_range = dgm_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
             const auto p = dgm_estimate(x, N);
             if (!p) return std::nullopt;

@@ -12,6 +12,7 @@ namespace {
 FixedPredictionModel gm11_model() {
     return {
         .admissible = gm11_admissible,
+        .equations_in_range = gm11_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
             const auto p = gm11_estimate_sums(x, N);
             if (!p) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "prediction/prediction_lines.h"
+#include "prediction/windows/equations_message.h"
 #include "prediction/model_checks.h"
 #include "prediction/windows/checks_box.h"
 #include "prediction/windows/error_summary.h"
@@ -201,6 +202,7 @@ void FixedPredictionWindow::compute() {
     show_notice(notice_text(values_reading_notice(typed), NoticeUnit::datum));
     if (!model.admissible(x, N)) return dialogs().show_message(text::admission);
 
+    if (model.equations_in_range && !model.equations_in_range(x, N)) return dialogs().show_message(equations_out_of_range);
     const auto estimate = model.estimate(x, N);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) {
         return dialogs().show_message(config_.texts.singular);

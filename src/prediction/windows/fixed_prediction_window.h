@@ -42,6 +42,8 @@ struct FixedPredictionResults {
 
 struct FixedPredictionModel {
     std::function<bool(const Series& x, std::size_t N)> admissible;
+    // False when the sums of the least-squares equations leave the range of a double.
+    std::function<bool(const Series& x, std::size_t N)> equations_in_range;
     // No value when the normal equations are singular.
     std::function<std::optional<FittedParameters>(const Series& x, std::size_t N)> estimate;
     // No value when a number of the response text cannot be shown (not finite); the window

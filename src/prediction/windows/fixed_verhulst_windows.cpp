@@ -12,6 +12,7 @@ namespace {
 FixedPredictionModel verhulst_model(VerhulstResponseKind kind) {
     return {
         .admissible = verhulst_admissible,
+        .equations_in_range = verhulst_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
             const auto p = verhulst_estimate(x, N);
             if (!p) return std::nullopt;
