@@ -9,6 +9,8 @@
 #include "prediction/multi_data_series_rules.h"
 #include "shell/series_dialogue.h"
 #include "shell/series_reader.h"
+#include "shell/text_lines.h"
+#include "shell/val_number.h"
 
 namespace grey {
 namespace {
@@ -164,6 +166,56 @@ TEST(RowReader, ReadsCommaSeparatedRows) {
         for (std::size_t r = 1; r <= c.rows; ++r)
             for (std::size_t j = 1; j <= c.columns; ++j) entries.push_back(A(r, j));
         EXPECT_EQ(entries, c.entries) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace grey
+
+namespace grey {
+namespace {
+
+// A long series is read on several cores; it must read as one core reads it line by line.
+TEST(ReadSeriesLines, LongTextsReadAsLineByLine) {
+    auto one_core = [](std::string_view text, double n, Series x, bool stop_at_zero) {
+        TextLines lines(text);
+        std::string_view line;
+        for (std::size_t i = 1; static_cast<double>(i) <= n && i < x.size() && lines.next(line); ++i) {
+            x[i] = val_number(line);
+            if (stop_at_zero && x[i] == 0) break;
+        }
+        return x;
+    };
+    std::string plain;
+    for (int i = 1; i <= 600'000; ++i) plain += std::to_string(i % 977 + 1) + (i % 3 ? ".25\r\n" : "\r");
+    std::string mixed = plain;
+    mixed.replace(mixed.size() / 2, 6, "1 2,x\n");     // a line not plain, and an LF inside a line
+    const std::string no_final_end = plain.substr(0, plain.size() - 1) + "7";
+    std::string zero_late = plain;
+    zero_late.replace(zero_late.size() - 40, 1, "0");  // a 0 near the end
+    struct Case {
+        const char* what;
+        const std::string& text;
+        double n;
+        std::size_t size;
+        bool stop_at_zero;
+    };
+    const Case cases[] = {
+        {"all lines", plain, 600'000, 600'001, true},
+        {"more lines asked than the text has", plain, 700'000, 700'001, false},
+        {"fewer lines asked", mixed, 123'456.5, 600'001, false},
+        {"a short series", mixed, 600'000, 300'000, true},
+        {"no final line end", no_final_end, 600'000, 600'001, false},
+        {"a final line end leaves an empty last line", plain, 600'001, 600'002, false},
+        {"stops at a 0", zero_late, 600'000, 600'001, true},
+        {"reads past a 0", zero_late, 600'000, 600'001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Series x(c.size, -1.0);  // what was there before stays where nothing is read
+        const Series expected = one_core(c.text, c.n, x, c.stop_at_zero);
+        read_series_lines(c.text, c.n, x, c.stop_at_zero);
+        EXPECT_EQ(x, expected);
     }
 }
 
