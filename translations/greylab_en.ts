@@ -23,6 +23,45 @@ greylab contributors</translation>
         <source>版本号：V2.1  greylab contributors</source>
         <translation>Version V2.1  greylab contributors</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Charts</name>
+    <message>
+        <source>只画出前%1组，每组前%2个</source>
+        <translation>Only the first %1 groups are drawn, the first %2 bars of each</translation>
+    </message>
+    <message>
+        <source>只画出前%1组</source>
+        <translation>Only the first %1 groups are drawn</translation>
+    </message>
+    <message>
+        <source>只画出最后%1组</source>
+        <translation>Only the last %1 groups are drawn</translation>
+    </message>
+    <message>
+        <source>%1（%2个溢出值未画出）</source>
+        <translation>%1 (%2 overflowing values not drawn)</translation>
+    </message>
+    <message>
+        <source>原始序列</source>
+        <translation>Original sequence</translation>
+    </message>
+    <message>
+        <source>模拟值</source>
+        <translation>Simulated value</translation>
+    </message>
+    <message>
+        <source>预测值</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>生成序列</source>
+        <translation>Generated sequence</translation>
+    </message>
 </context>
 <context>
     <name>Cluster</name>
@@ -413,6 +452,26 @@ greylab contributors</translation>
         <source>关于....</source>
         <translation>About....</translation>
     </message>
+    <message>
+        <source>扩展模型</source>
+        <translation>Extended Models</translation>
+    </message>
+    <message>
+        <source>多变量GM(1,N)</source>
+        <translation>Multivariable GM(1,N)</translation>
+    </message>
+    <message>
+        <source>GM(0,N)</source>
+        <translation>GM(0,N)</translation>
+    </message>
+    <message>
+        <source>NGBM(1,1)</source>
+        <translation>NGBM(1,1)</translation>
+    </message>
+    <message>
+        <source>离散GM(1,1)</source>
+        <translation>Discrete GM(1,1)</translation>
+    </message>
 </context>
 <context>
     <name>MeanGeneration</name>
@@ -501,6 +560,53 @@ greylab contributors</translation>
     </message>
 </context>
 <context>
+    <name>MultivariableModelWindow</name>
+    <message>
+        <source>，Xi为xi的累加序列</source>
+        <translation>, Xi being the accumulated sequence of xi</translation>
+    </message>
+    <message>
+        <source>数据太少：%1个序列时特征序列至少需要%2个数据，现有%3个。</source>
+        <translation>Too few data: with %1 sequences the characteristic sequence needs at least %2 data, it has %3.</translation>
+    </message>
+    <message>
+        <source>第%1行的因素序列只有%2个数据，少于特征序列的%3个。</source>
+        <translation>The factor sequence of line %1 has only %2 data, fewer than the %3 of the characteristic sequence.</translation>
+    </message>
+    <message>
+        <source>特征序列中有0或负数，该模型只能处理正数据。</source>
+        <translation>The characteristic sequence holds 0 or a negative number; this model takes positive data only.</translation>
+    </message>
+    <message>
+        <source>因素序列x%1（第%2行）中有0或负数，不能用GM(1,1)预测其未来值：请在该行末尾给出以后各步的值。</source>
+        <translation>The factor sequence x%1 (line %2) holds 0 or a negative number, so GM(1,1) cannot forecast its future values: please give the values of the later steps at the end of that line.</translation>
+    </message>
+    <message>
+        <source>因素序列x%1（第%2行）不能用GM(1,1)预测其未来值：请在该行末尾给出以后各步的值。</source>
+        <translation>GM(1,1) cannot forecast the future values of the factor sequence x%1 (line %2): please give the values of the later steps at the end of that line.</translation>
+    </message>
+    <message>
+        <source>因素未来值：</source>
+        <translation>Future values of the factors:</translation>
+    </message>
+    <message>
+        <source>x%1取自数据</source>
+        <translation>x%1 from the data</translation>
+    </message>
+    <message>
+        <source>x%1由GM(1,1)预测</source>
+        <translation>x%1 forecast by GM(1,1)</translation>
+    </message>
+    <message>
+        <source>x%1前%2步取自数据，其后由GM(1,1)预测</source>
+        <translation>x%1 from the data for the first %2 steps, then forecast by GM(1,1)</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Prediction</name>
     <message>
         <source>时间响应函数x(k+1)=</source>
@@ -509,6 +615,25 @@ greylab contributors</translation>
     <message>
         <source>时间响应函数x1(k+1)=</source>
         <translation>Time response function x1(k+1)=</translation>
+    </message>
+</context>
+<context>
+    <name>Relation</name>
+    <message>
+        <source>请输入有几组数据(几行）：</source>
+        <translation>Enter the number of data groups (rows):</translation>
+    </message>
+    <message>
+        <source>请输入每组数据有几个观测值（几列）：</source>
+        <translation>Enter the number of observations in each group (columns):</translation>
+    </message>
+    <message>
+        <source>数据组数太多（最多32767组），请重新输入！</source>
+        <translation>Too many data groups (at most 32767). Please enter them again!</translation>
+    </message>
+    <message>
+        <source>数据太多（组数与观测值个数之积最多10000000），请重新输入！</source>
+        <translation>Too many data (groups × observations at most 10000000). Please enter them again!</translation>
     </message>
 </context>
 <context>
@@ -556,6 +681,792 @@ greylab contributors</translation>
     </message>
 </context>
 <context>
+    <name>Series</name>
+    <message>
+        <source>请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！</source>
+        <translation>Type the original data into the original sequence box, one value a line, each line ended with Enter!</translation>
+    </message>
+    <message>
+        <source>请输入原始序列的数据个数：</source>
+        <translation>Enter the number of data of the original sequence:</translation>
+    </message>
+    <message>
+        <source>注意：请在原始序列框中输入原始数据序列，输入时一个数据一行，且以回车结束</source>
+        <translation>Note: type the original data sequence into the original sequence box, one value a line, each line ended with Enter</translation>
+    </message>
+    <message>
+        <source>请输入原始数据个数：</source>
+        <translation>Enter the number of original data:</translation>
+    </message>
+    <message>
+        <source>应用GM系列预测模型必须有4个以上的数据！</source>
+        <translation>The GM prediction models need at least 4 data!</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesBlockModelWindow</name>
+    <message>
+        <source>模型参数</source>
+        <translation>Model parameters</translation>
+    </message>
+    <message>
+        <source>模拟值、残差和相对误差</source>
+        <translation>Simulated values, residuals and relative errors</translation>
+    </message>
+    <message>
+        <source>平均相对误差和时间响应函数</source>
+        <translation>Mean relative error and time response function</translation>
+    </message>
+    <message>
+        <source>预测值</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>预测步数</source>
+        <translation>Forecast steps</translation>
+    </message>
+    <message>
+        <source>建模计算</source>
+        <translation>Build the Model</translation>
+    </message>
+    <message>
+        <source>预测</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>时间响应函数</source>
+        <translation>Time response function</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列的“%3”不是数字，请改正后再计算。</source>
+        <translation>&quot;%3&quot; at line %1, column %2 is not a number. Please correct it and compute again.</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列缺少数值，请改正后再计算。</source>
+        <translation>A value is missing at line %1, column %2. Please correct it and compute again.</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列的“%3”超出数值范围，请改正后再计算。</source>
+        <translation>&quot;%3&quot; at line %1, column %2 is out of the range of numbers. Please correct it and compute again.</translation>
+    </message>
+    <message>
+        <source>请在数据框中输入数据。</source>
+        <translation>Please type the data into the data box.</translation>
+    </message>
+    <message>
+        <source>该模型只用一个序列：请输入一行数据，或每行一个数据。</source>
+        <translation>This model uses one sequence: please type one line of data, or one value a line.</translation>
+    </message>
+    <message>
+        <source>预测步数须为1到1000000之间的整数，请重新输入。</source>
+        <translation>The forecast steps must be a whole number from 1 to 1000000. Please enter them again.</translation>
+    </message>
+    <message>
+        <source>数据太多，内存不足，未能计算。</source>
+        <translation>Too many data: out of memory, nothing was computed.</translation>
+    </message>
+    <message>
+        <source>数据太少，不能建模。</source>
+        <translation>Too few data to build a model.</translation>
+    </message>
+    <message>
+        <source>请在特征序列下面每行输入一个因素序列。</source>
+        <translation>Please type one factor sequence a line below the characteristic sequence.</translation>
+    </message>
+    <message>
+        <source>因素序列的数据少于特征序列。</source>
+        <translation>A factor sequence has fewer data than the characteristic sequence.</translation>
+    </message>
+    <message>
+        <source>序列中有0或负数，该模型只能处理正数据。</source>
+        <translation>The sequence holds 0 or a negative number; this model takes positive data only.</translation>
+    </message>
+    <message>
+        <source>方程组奇异或严重病态，不能应用该模型！</source>
+        <translation>The equations are singular or badly ill-conditioned: the model cannot be applied!</translation>
+    </message>
+    <message>
+        <source>a=0，不能应用该模型！</source>
+        <translation>a=0: the model cannot be applied!</translation>
+    </message>
+    <message>
+        <source>γ=1时模型退化，请输入不等于1的γ。</source>
+        <translation>With γ=1 the model degenerates. Please enter a γ other than 1.</translation>
+    </message>
+    <message>
+        <source>计算结果超出数值范围，不能应用该模型！</source>
+        <translation>The results are out of the range of numbers: the model cannot be applied!</translation>
+    </message>
+    <message>
+        <source>数据文件的每一列读作一个序列（%1个序列，每个%2个数据）。</source>
+        <translation>Each column of the data file is read as one sequence (%1 sequences of %2 data each).</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>平均相对误差</source>
+        <translation>Mean relative error</translation>
+    </message>
+    <message>
+        <source>模拟值</source>
+        <translation>Simulated value</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>相对误差(%)</source>
+        <translation>Relative error (%)</translation>
+    </message>
+</context>
+<context>
+    <name>Windows</name>
+    <message>
+        <source>灰色聚类</source>
+        <translation>Grey Clustering</translation>
+    </message>
+    <message>
+        <source>样本值(行代表对象，列代表指标）：</source>
+        <translation>Samples (rows are objects, columns are indicators):</translation>
+    </message>
+    <message>
+        <source>聚类类型：</source>
+        <translation>Clustering method:</translation>
+    </message>
+    <message>
+        <source>定权聚类</source>
+        <translation>Fixed-weight clustering</translation>
+    </message>
+    <message>
+        <source>变权聚类</source>
+        <translation>Variable-weight clustering</translation>
+    </message>
+    <message>
+        <source>三角白化权聚类</source>
+        <translation>Triangular whitenization weight clustering</translation>
+    </message>
+    <message>
+        <source>灰色聚类系数矩阵：</source>
+        <translation>Grey clustering coefficient matrix:</translation>
+    </message>
+    <message>
+        <source>聚类结论：</source>
+        <translation>Clustering conclusion:</translation>
+    </message>
+    <message>
+        <source>聚类系数超出了数的表示范围，请检查样本值、白化权函数和权重！</source>
+        <translation>The clustering coefficients are out of the range of numbers. Please check the samples, the whitenization weight functions and the weights!</translation>
+    </message>
+    <message>
+        <source>对象%1</source>
+        <translation>Object %1</translation>
+    </message>
+    <message>
+        <source>第%1灰类</source>
+        <translation>Grey class %1</translation>
+    </message>
+    <message>
+        <source>单目标决策</source>
+        <translation>Single-Objective Decision</translation>
+    </message>
+    <message>
+        <source>效果样本值（n×m×s):</source>
+        <translation>Effect samples (n×m×s):</translation>
+    </message>
+    <message>
+        <source>一致效果测度矩阵：</source>
+        <translation>Consistent effect measure matrices:</translation>
+    </message>
+    <message>
+        <source>综合效果测度矩阵</source>
+        <translation>Synthetic effect measure matrix</translation>
+    </message>
+    <message>
+        <source>最优局势</source>
+        <translation>Optimal situations</translation>
+    </message>
+    <message>
+        <source>事件%1</source>
+        <translation>Event %1</translation>
+    </message>
+    <message>
+        <source>对策%1</source>
+        <translation>Countermeasure %1</translation>
+    </message>
+    <message>
+        <source>四数据序列生成</source>
+        <translation>Sequence Generation with 4 Data</translation>
+    </message>
+    <message>
+        <source>紧邻均值</source>
+        <translation>Adjacent mean</translation>
+    </message>
+    <message>
+        <source>五数据序列生成</source>
+        <translation>Sequence Generation with 5 Data</translation>
+    </message>
+    <message>
+        <source>均值生成</source>
+        <translation>Mean generation</translation>
+    </message>
+    <message>
+        <source>六数据序列生成</source>
+        <translation>Sequence Generation with 6 Data</translation>
+    </message>
+    <message>
+        <source>原始数据序列</source>
+        <translation>Original data sequence</translation>
+    </message>
+    <message>
+        <source>算子选择</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>生成序列</source>
+        <translation>Generated sequence</translation>
+    </message>
+    <message>
+        <source>生成序列的数值超出了数的表示范围，请检查原始数据！</source>
+        <translation>The values of the generated sequence are out of the range of numbers. Please check the original data!</translation>
+    </message>
+    <message>
+        <source>正在生成序列……</source>
+        <translation>Generating the sequence…</translation>
+    </message>
+    <message>
+        <source>弱化算子</source>
+        <translation>Weakening buffer operator</translation>
+    </message>
+    <message>
+        <source>强化算子</source>
+        <translation>Strengthening buffer operator</translation>
+    </message>
+    <message>
+        <source>均值</source>
+        <translation>mean generation</translation>
+    </message>
+    <message>
+        <source>累加生成</source>
+        <translation>Accumulating generation</translation>
+    </message>
+    <message>
+        <source>累加</source>
+        <translation>accumulating generation operator</translation>
+    </message>
+    <message>
+        <source>累减生成</source>
+        <translation>Inverse accumulating generation</translation>
+    </message>
+    <message>
+        <source>累减</source>
+        <translation>inverse accumulating generation operator</translation>
+    </message>
+    <message>
+        <source>多数据序列生成</source>
+        <translation>Sequence Generation with m Data</translation>
+    </message>
+    <message>
+        <source>a、b及b/a</source>
+        <translation>a, b and b/a</translation>
+    </message>
+    <message>
+        <source>平均相对误差及时间响应函数</source>
+        <translation>Mean relative error and time response function</translation>
+    </message>
+    <message>
+        <source>不能应用GM建模！</source>
+        <translation>GM modelling cannot be applied!</translation>
+    </message>
+    <message>
+        <source>a=0,该数据序列不能进行GM建模！</source>
+        <translation>a=0: this data sequence cannot be modelled with GM!</translation>
+    </message>
+    <message>
+        <source>四数据DGM</source>
+        <translation>DGM with 4 Data</translation>
+    </message>
+    <message>
+        <source>第1,2，3，4，5步预测值</source>
+        <translation>Forecasts of steps 1, 2, 3, 4, 5</translation>
+    </message>
+    <message>
+        <source>五数据DGM</source>
+        <translation>DGM with 5 Data</translation>
+    </message>
+    <message>
+        <source>第1，2，3，4，5步预测值</source>
+        <translation>Forecasts of steps 1, 2, 3, 4, 5</translation>
+    </message>
+    <message>
+        <source>不能够应用GM模型</source>
+        <translation>The GM model cannot be applied</translation>
+    </message>
+    <message>
+        <source>六数据DGM</source>
+        <translation>DGM with 6 Data</translation>
+    </message>
+    <message>
+        <source>平均相对误差及时间响应式</source>
+        <translation>Mean relative error and time response</translation>
+    </message>
+    <message>
+        <source>四数据GM(1,1)</source>
+        <translation>GM(1,1) with 4 Data</translation>
+    </message>
+    <message>
+        <source>a、b和b/a</source>
+        <translation>a, b and b/a</translation>
+    </message>
+    <message>
+        <source>五数据GM（1，1）</source>
+        <translation>GM(1,1) with 5 Data</translation>
+    </message>
+    <message>
+        <source>a=0，此序列不满足GM建模条件！</source>
+        <translation>a=0: this sequence does not meet the conditions of GM modelling!</translation>
+    </message>
+    <message>
+        <source>六数据GM11</source>
+        <translation>GM(1,1) with 6 Data</translation>
+    </message>
+    <message>
+        <source>a=0，该序列不适宜用GM模型！</source>
+        <translation>a=0: the GM model does not suit this sequence!</translation>
+    </message>
+    <message>
+        <source>原始序列：</source>
+        <translation>Original sequence:</translation>
+    </message>
+    <message>
+        <source>模拟值、残差和相对误差</source>
+        <translation>Simulated values, residuals and relative errors</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>新陈代谢</source>
+        <translation>Metabolism</translation>
+    </message>
+    <message>
+        <source>数据应为非负！！</source>
+        <translation>The data must not be negative!!</translation>
+    </message>
+    <message>
+        <source>计算结果超出数值范围，该序列不能建模预测！</source>
+        <translation>The results are out of the range of numbers: this sequence cannot be modelled and forecast!</translation>
+    </message>
+    <message>
+        <source>四数据verhulst</source>
+        <translation>Verhulst with 4 Data</translation>
+    </message>
+    <message>
+        <source>五数据verhulst</source>
+        <translation>Verhulst with 5 Data</translation>
+    </message>
+    <message>
+        <source>六数据verhulst</source>
+        <translation>Verhulst with 6 Data</translation>
+    </message>
+    <message>
+        <source>m个数据GM</source>
+        <translation>GM(1,1) with m Data</translation>
+    </message>
+    <message>
+        <source>平均相对误差和时间响应函数</source>
+        <translation>Mean relative error and time response function</translation>
+    </message>
+    <message>
+        <source>第2，3，4，5，...步预测</source>
+        <translation>Forecasts of steps 2, 3, 4, 5, ...</translation>
+    </message>
+    <message>
+        <source>建模计算</source>
+        <translation>Build the Model</translation>
+    </message>
+    <message>
+        <source>预测</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>GM序列预测模型不能处理0数据！</source>
+        <translation>The GM prediction models cannot take data of 0!</translation>
+    </message>
+    <message>
+        <source>请首先计算建模！</source>
+        <translation>Please build the model first!</translation>
+    </message>
+    <message>
+        <source>m个数据DGM</source>
+        <translation>DGM with m Data</translation>
+    </message>
+    <message>
+        <source>平均相对误差及时间响应</source>
+        <translation>Mean relative error and time response</translation>
+    </message>
+    <message>
+        <source>第1,2，3，4，5......步预测</source>
+        <translation>Forecasts of steps 1, 2, 3, 4, 5......</translation>
+    </message>
+    <message>
+        <source>GM序列预测模型不能处理原始序列中含0的数据！</source>
+        <translation>The GM prediction models cannot take an original sequence that holds a 0!</translation>
+    </message>
+    <message>
+        <source>a=0,该模型不适宜用DGM模型！</source>
+        <translation>a=0: the DGM model does not suit this sequence!</translation>
+    </message>
+    <message>
+        <source>请首先建立模型！</source>
+        <translation>Please build the model first!</translation>
+    </message>
+    <message>
+        <source>预测值超出数值范围，请减少预测步数！</source>
+        <translation>The forecasts are out of the range of numbers. Please forecast fewer steps!</translation>
+    </message>
+    <message>
+        <source>m个数据verhulst</source>
+        <translation>Verhulst with m Data</translation>
+    </message>
+    <message>
+        <source>第1,2，3，4，5......步预测值</source>
+        <translation>Forecast values of steps 1, 2, 3, 4, 5......</translation>
+    </message>
+    <message>
+        <source>数据预测</source>
+        <translation>Forecast Data</translation>
+    </message>
+    <message>
+        <source>a=0,该模型不适宜用Verhulst模型！</source>
+        <translation>a=0: the Verhulst model does not suit this sequence!</translation>
+    </message>
+    <message>
+        <source>请首先建立数学模型！</source>
+        <translation>Please build the mathematical model first!</translation>
+    </message>
+    <message>
+        <source>应用Verhulst模型必须有3个以上的数据！</source>
+        <translation>The Verhulst model needs at least 3 data!</translation>
+    </message>
+    <message>
+        <source>a、b</source>
+        <translation>a, b</translation>
+    </message>
+    <message>
+        <source>系统特征序列：</source>
+        <translation>System characteristic sequence:</translation>
+    </message>
+    <message>
+        <source>系统行为序列：</source>
+        <translation>System behaviour sequence:</translation>
+    </message>
+    <message>
+        <source>关联度类</source>
+        <translation>Relational degree</translation>
+    </message>
+    <message>
+        <source>特征与某个行为序列的关联度</source>
+        <translation>Degree of the characteristic and a behaviour sequence</translation>
+    </message>
+    <message>
+        <source>绝对关联度</source>
+        <translation>Absolute degree</translation>
+    </message>
+    <message>
+        <source>相对关联度</source>
+        <translation>Relative degree</translation>
+    </message>
+    <message>
+        <source>综合关联度</source>
+        <translation>Synthetic degree</translation>
+    </message>
+    <message>
+        <source>系统特征序列与各个行为序列的各个关联度列在右边。</source>
+        <translation>The degrees of the system characteristic sequence and each behaviour sequence are listed at the right.</translation>
+    </message>
+    <message>
+        <source>灰色绝对关联度是：</source>
+        <translation>The grey absolute relational degree is:</translation>
+    </message>
+    <message>
+        <source>灰色相对关联度是：</source>
+        <translation>The grey relative relational degree is:</translation>
+    </message>
+    <message>
+        <source>请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：</source>
+        <translation>Enter a synthetic degree coefficient (0 to 1): larger to stress the absolute quantities, smaller to stress the relative ones:</translation>
+    </message>
+    <message>
+        <source>特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！</source>
+        <translation>The first value of neither the characteristic nor the behaviour sequence may be 0: the relative degree cannot be computed!</translation>
+    </message>
+    <message>
+        <source>数据超出计算范围，无法计算关联度！</source>
+        <translation>The data are out of the range of computation: the relational degree cannot be computed!</translation>
+    </message>
+    <message>
+        <source>关联度</source>
+        <translation>Relational degree</translation>
+    </message>
+    <message>
+        <source>四数据广义关联度</source>
+        <translation>Generalized Relational Degrees with 4 Data</translation>
+    </message>
+    <message>
+        <source>灰色综合关联度是：</source>
+        <translation>The grey synthetic relational degree is:</translation>
+    </message>
+    <message>
+        <source>五数据广义关联度</source>
+        <translation>Generalized Relational Degrees with 5 Data</translation>
+    </message>
+    <message>
+        <source>综合关联度是：</source>
+        <translation>The synthetic relational degree is:</translation>
+    </message>
+    <message>
+        <source>六数据广义关联度</source>
+        <translation>Generalized Relational Degrees with 6 Data</translation>
+    </message>
+    <message>
+        <source>m,n数据关联度计算</source>
+        <translation>Relational Degrees of m,n Data</translation>
+    </message>
+    <message>
+        <source>请注意：</source>
+        <translation>Please note:</translation>
+    </message>
+    <message>
+        <source>请输入分辩系数，要求是（0～1）之间的小数：</source>
+        <translation>Enter the distinguishing coefficient, a decimal between 0 and 1:</translation>
+    </message>
+    <message>
+        <source>请输入综合关联度系数（0～1）：</source>
+        <translation>Enter the synthetic degree coefficient (0 to 1):</translation>
+    </message>
+    <message>
+        <source>灰色关联度</source>
+        <translation>Grey relational degree</translation>
+    </message>
+    <message>
+        <source>灰色绝对关联度</source>
+        <translation>Grey absolute relational degree</translation>
+    </message>
+    <message>
+        <source>灰色相对关联度</source>
+        <translation>Grey relative relational degree</translation>
+    </message>
+    <message>
+        <source>系统特征序列和相关因素序列</source>
+        <translation>System characteristic sequence and related factor sequences</translation>
+    </message>
+    <message>
+        <source>关联度选择</source>
+        <translation>Degree to compute</translation>
+    </message>
+    <message>
+        <source>在文本框中输入特征序列与相关因素序列，输入时各数据以“，”分隔，特征序列和因素序列均以回车结束！用户亦可以在“word”中输入数据，贴到数据文本框中。</source>
+        <translation>Type the characteristic sequence and the related factor sequences into the text box, the values separated by commas, each sequence ended with Enter! The data may also be typed in a word processor and pasted into the data box.</translation>
+    </message>
+    <message>
+        <source>数据过大或过小，最小二乘法的正规方程超出了数值范围，不能建模！请将数据按同一比例缩放后再计算。</source>
+        <translation>The data are too large or too small: the normal equations of the least squares method are out of the range of numbers, no model can be built! Please scale the data by one factor and compute again.</translation>
+    </message>
+    <message>
+        <source>时间响应函数的系数在六位小数下都是0，无法给出该模型！请将数据按同一比例缩小后再计算。</source>
+        <translation>The coefficients of the time response function are all 0 at six decimals: the model cannot be given! Please scale the data down by one factor and compute again.</translation>
+    </message>
+    <message>
+        <source>分辩系数必须在0～1之间（大于0，不大于1），请重新计算！</source>
+        <translation>The distinguishing coefficient must lie between 0 and 1 (greater than 0, at most 1). Please compute again!</translation>
+    </message>
+    <message>
+        <source>综合关联度系数必须在0～1之间，请重新计算！</source>
+        <translation>The synthetic degree coefficient must lie between 0 and 1. Please compute again!</translation>
+    </message>
+    <message>
+        <source>内存不足，本次操作没有完成，请减少数据个数后再试！</source>
+        <translation>Out of memory: the operation was not completed. Please try again with fewer data!</translation>
+    </message>
+    <message>
+        <source>本次操作没有完成（%1）。</source>
+        <translation>The operation was not completed (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>正在计算……</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>grey::ChartPanel</name>
+    <message>
+        <source>聚类对象</source>
+        <translation>Clustered objects</translation>
+    </message>
+    <message>
+        <source>灰色聚类系数</source>
+        <translation>Grey clustering coefficient</translation>
+    </message>
+    <message>
+        <source>所属灰类</source>
+        <translation>Grey class of the object</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>综合效果测度</source>
+        <translation>Synthetic effect measure</translation>
+    </message>
+    <message>
+        <source>最优对策</source>
+        <translation>Optimal countermeasure</translation>
+    </message>
+    <message>
+        <source>计算次序</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>关联度</source>
+        <translation>Relational degree</translation>
+    </message>
+    <message>
+        <source>因素序列（行）</source>
+        <translation>Factor sequence (row)</translation>
+    </message>
+    <message>
+        <source>复制图表</source>
+        <translation>Copy Chart</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save Chart</translation>
+    </message>
+    <message>
+        <source>屏幕大小…</source>
+        <translation>Screen Size…</translation>
+    </message>
+    <message>
+        <source>2倍分辨率…</source>
+        <translation>Twice the Resolution…</translation>
+    </message>
+    <message>
+        <source>4倍分辨率…</source>
+        <translation>Four Times the Resolution…</translation>
+    </message>
+    <message>
+        <source>对数坐标</source>
+        <translation>Logarithmic Axis</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png);;SVG 图片 (*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>图表未能保存到：</source>
+        <translation>The chart could not be saved to:</translation>
+    </message>
+    <message>
+        <source>序列值</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>grey::FixedPredictionWindow</name>
+    <message>
+        <source>模拟值</source>
+        <translation>Simulated value</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>相对误差(%)</source>
+        <translation>Relative error (%)</translation>
+    </message>
+</context>
+<context>
+    <name>grey::FixedRelationWindow</name>
+    <message>
+        <source>序列</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>关联度</source>
+        <translation>Relational degree</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>grey::GenerationTables</name>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>原始数据</source>
+        <translation>Original data</translation>
+    </message>
+    <message>
+        <source>生成值</source>
+        <translation>Generated value</translation>
+    </message>
+    <message>
+        <source>生成算子</source>
+        <translation>Generation operator</translation>
+    </message>
+</context>
+<context>
+    <name>grey::ModelWindow</name>
+    <message>
+        <source>回到主窗口</source>
+        <translation>Back to the Main Window</translation>
+    </message>
+</context>
+<context>
+    <name>grey::MultiDataWindow</name>
+    <message>
+        <source> k     模拟值      残差       相对误差(%)</source>
+        <translation> k     simulated   residual   relative error (%)</translation>
+    </message>
+    <message>
+        <source> k     预测值</source>
+        <translation> k     forecast</translation>
+    </message>
+</context>
+<context>
     <name>grey::Notice</name>
     <message>
         <source>第%1行</source>
@@ -580,6 +1491,72 @@ greylab contributors</translation>
     <message>
         <source>第%1行缺失，按0读取</source>
         <translation>Line %1 is missing, read as 0</translation>
+    </message>
+</context>
+<context>
+    <name>grey::PredictionTables</name>
+    <message>
+        <source>模拟值、残差和相对误差</source>
+        <translation>Simulated values, residuals and relative errors</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>原始数据</source>
+        <translation>Original data</translation>
+    </message>
+    <message>
+        <source>模拟值</source>
+        <translation>Simulated value</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>相对误差(%)</source>
+        <translation>Relative error (%)</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>平均相对误差(%)</source>
+        <translation>Mean relative error (%)</translation>
+    </message>
+    <message>
+        <source>时间响应函数</source>
+        <translation>Time response function</translation>
+    </message>
+    <message>
+        <source>预测</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>预测步</source>
+        <translation>Forecast step</translation>
+    </message>
+    <message>
+        <source>预测值</source>
+        <translation>Forecast</translation>
+    </message>
+</context>
+<context>
+    <name>grey::ResultTables</name>
+    <message>
+        <source>模型检验</source>
+        <translation>Model checks</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Row</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1680,74 @@ greylab contributors</translation>
     <message>
         <source>不能写入文件“%1”：没有写入权限或磁盘已满，原有文件没有改动。</source>
         <translation>Cannot write the file &quot;%1&quot;: there is no permission to write or the disk is full. The existing file is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>m_dgm11</name>
+    <message>
+        <source>离散GM(1,1)</source>
+        <translation>Discrete GM(1,1)</translation>
+    </message>
+    <message>
+        <source>原始序列（一行，或每行一个数据）</source>
+        <translation>Original sequence (one line, or one value a line)</translation>
+    </message>
+    <message>
+        <source>离散GM(1,1)至少需要4个数据。</source>
+        <translation>The discrete GM(1,1) needs at least 4 data.</translation>
+    </message>
+    <message>
+        <source>β1=1，不能应用离散GM(1,1)模型！</source>
+        <translation>β1=1: the discrete GM(1,1) model cannot be applied!</translation>
+    </message>
+</context>
+<context>
+    <name>m_gm0n</name>
+    <message>
+        <source>GM(0,N)</source>
+        <translation>GM(0,N)</translation>
+    </message>
+    <message>
+        <source>数据（第一行特征序列，其下每行一个因素序列）</source>
+        <translation>Data (the characteristic sequence on the first line, one factor sequence a line below it)</translation>
+    </message>
+</context>
+<context>
+    <name>m_gm1n</name>
+    <message>
+        <source>多变量GM(1,N)</source>
+        <translation>Multivariable GM(1,N)</translation>
+    </message>
+    <message>
+        <source>数据（第一行特征序列，其下每行一个因素序列）</source>
+        <translation>Data (the characteristic sequence on the first line, one factor sequence a line below it)</translation>
+    </message>
+</context>
+<context>
+    <name>m_ngbm</name>
+    <message>
+        <source>NGBM(1,1)</source>
+        <translation>NGBM(1,1)</translation>
+    </message>
+    <message>
+        <source>原始序列（一行，或每行一个数据）</source>
+        <translation>Original sequence (one line, or one value a line)</translation>
+    </message>
+    <message>
+        <source>γ（空白时自动选择）</source>
+        <translation>γ (chosen automatically when empty)</translation>
+    </message>
+    <message>
+        <source>自动选择γ</source>
+        <translation>Choose γ automatically</translation>
+    </message>
+    <message>
+        <source>NGBM(1,1)至少需要4个数据。</source>
+        <translation>NGBM(1,1) needs at least 4 data.</translation>
+    </message>
+    <message>
+        <source>γ须为一个不等于1的数，请重新输入。</source>
+        <translation>γ must be a number other than 1. Please enter it again.</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,15 @@
 #pragma once
 #include "shell/series_dialogue.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
 // m_buffer asks the count first and tells how to type the data once it is given; its
 // storage is made afresh for every reading.
 inline constexpr SeriesRules m_buffer_series_rules{
-    "请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！",
+    QT_TRANSLATE_NOOP("Series", "请在原始序列框中输入原始数据，一行一个数据，每行以回车结束！"),
     SeriesRules::InstructionAt::after_count_on_activate,
-    "请输入原始序列的数据个数：",
+    QT_TRANSLATE_NOOP("Series", "请输入原始序列的数据个数："),
     "",
     std::nullopt,
     SeriesRules::FocusAt::once_counted_on_activate,

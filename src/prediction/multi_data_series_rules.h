@@ -1,13 +1,14 @@
 #pragma once
 #include "shell/series_dialogue.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
 // How m_gm11, m_dgm and m_verhulst ask for their series.
 namespace multi_data_series_text {
-inline constexpr const char* instruction = "注意：请在原始序列框中输入原始数据序列，输入时一个数据一行，且以回车结束";
-inline constexpr const char* count_question = "请输入原始数据个数：";
-inline constexpr const char* gm_minimum = "应用GM系列预测模型必须有4个以上的数据！";
+inline constexpr const char* instruction = QT_TRANSLATE_NOOP("Series", "注意：请在原始序列框中输入原始数据序列，输入时一个数据一行，且以回车结束");
+inline constexpr const char* count_question = QT_TRANSLATE_NOOP("Series", "请输入原始数据个数：");
+inline constexpr const char* gm_minimum = QT_TRANSLATE_NOOP("Series", "应用GM系列预测模型必须有4个以上的数据！");
 }  // namespace multi_data_series_text
 
 // GM(1,1) and DGM: the instruction before every count question, at least 4 data, and a

@@ -3,14 +3,15 @@
 #include "shell/row_reader.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
+#include "shell/translated.h"
 
 namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* rows_question = "请输入有几组数据(几行）：";
-constexpr const char* columns_question = "请输入每组数据有几个观测值（几列）：";
-constexpr const char* too_many_rows = "数据组数太多（最多32767组），请重新输入！";
+constexpr const char* rows_question = QT_TRANSLATE_NOOP("Relation", "请输入有几组数据(几行）：");
+constexpr const char* columns_question = QT_TRANSLATE_NOOP("Relation", "请输入每组数据有几个观测值（几列）：");
+constexpr const char* too_many_rows = QT_TRANSLATE_NOOP("Relation", "数据组数太多（最多32767组），请重新输入！");
 }  // namespace text
 
 // The row count is held as a 16-bit signed integer.
@@ -19,19 +20,19 @@ constexpr double largest_row_count = 32767;
 }  // namespace
 
 bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs) {
-    const double rows = val_number(dialogs.ask_text(text::rows_question, sizes.offered_rows));
+    const double rows = val_number(dialogs.ask_text(translated("Relation", text::rows_question), sizes.offered_rows));
     if (rows == 0) return false;
     if (const CountProblem problem = count_problem(rows); problem != CountProblem::none && problem != CountProblem::too_large) {
         dialogs.show_message(count_problem_message(problem));
         return false;
     }
     if (rows > largest_row_count) {
-        dialogs.show_message(text::too_many_rows);
+        dialogs.show_message(translated("Relation", text::too_many_rows));
         return false;
     }
     sizes.n = static_cast<short>(whole_count(rows));
 
-    const double columns = val_number(dialogs.ask_text(text::columns_question, sizes.offered_columns));
+    const double columns = val_number(dialogs.ask_text(translated("Relation", text::columns_question), sizes.offered_columns));
     if (columns == 0) return false;
     if (const CountProblem problem = count_problem(columns); problem != CountProblem::none) {
         dialogs.show_message(count_problem_message(problem));
@@ -39,7 +40,7 @@ bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matr
     }
     sizes.m = columns;
     if (static_cast<double>(sizes.n) * sizes.m > largest_count) {
-        dialogs.show_message(relation_matrix_too_large);
+        dialogs.show_message(translated("Relation", relation_matrix_too_large));
         return false;
     }
     A = Matrix(static_cast<std::size_t>(sizes.n), count_size(sizes.m));

@@ -4,6 +4,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/series.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
@@ -22,6 +23,7 @@ struct RelationMatrixSizes {
 bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs);
 
 // The refusal of a matrix that does not fit: too many values, or not enough memory.
-inline constexpr const char* relation_matrix_too_large = "数据太多（组数与观测值个数之积最多10000000），请重新输入！";
+inline constexpr const char* relation_matrix_too_large =
+    QT_TRANSLATE_NOOP("Relation", "数据太多（组数与观测值个数之积最多10000000），请重新输入！");
 
 }  // namespace grey

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "shell/dialogs.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
-// The coefficient questions of the relation windows, and what makes an answer usable.
+// The coefficient questions of the relation windows, and what makes an answer usable; the
+// texts are the windows' own (context "Windows").
 struct CoefficientQuestion {
     const char* prompt;
     const char* default_text;
@@ -19,7 +21,7 @@ struct CoefficientQuestion {
 std::optional<double> ask_relation_coefficient(const CoefficientQuestion& question, Dialogs& dialogs);
 
 // The messages of a ρ or a θ outside the range the prompts state.
-inline constexpr const char* rho_out_of_range = "分辩系数必须在0～1之间（大于0，不大于1），请重新计算！";
-inline constexpr const char* theta_out_of_range = "综合关联度系数必须在0～1之间，请重新计算！";
+inline constexpr const char* rho_out_of_range = QT_TRANSLATE_NOOP("Windows", "分辩系数必须在0～1之间（大于0，不大于1），请重新计算！");
+inline constexpr const char* theta_out_of_range = QT_TRANSLATE_NOOP("Windows", "综合关联度系数必须在0～1之间，请重新计算！");
 
 }  // namespace grey

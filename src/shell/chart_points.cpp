@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/translated.h"
+
 namespace grey {
 
 namespace {
@@ -58,7 +60,7 @@ ChartPoints chart_points(std::span<const double> values, double first_x, std::si
 }
 
 ChartLine chart_line(std::string name, LineKind kind, const Series& series, std::size_t from, std::size_t to) {
-    ChartLine line{std::move(name), kind, static_cast<double>(from), {}};
+    ChartLine line{translated("Charts", name.c_str()), kind, static_cast<double>(from), {}};
     if (from >= 1 && from <= to && to < series.size()) line.values = std::span<const double>(series).subspan(from, to - from + 1);
     return line;
 }
@@ -78,7 +80,7 @@ ChartBars matrix_bars(const Matrix& matrix, const std::function<std::string(std:
         bars.sets.push_back(std::move(set));
     }
     if (rows < matrix.rows() || columns < matrix.columns()) {
-        bars.note = "只画出前" + std::to_string(rows) + "组，每组前" + std::to_string(columns) + "个";
+        bars.note = filled(translated("Charts", "只画出前%1组，每组前%2个"), {std::to_string(rows), std::to_string(columns)});
     }
     return bars;
 }
@@ -92,20 +94,20 @@ ChartBars series_bars(std::string set_name, std::span<const double> values, std:
         set.values.push_back(values[i]);
     }
     bars.sets.push_back(std::move(set));
-    if (groups < values.size()) bars.note = "只画出前" + std::to_string(groups) + "组";
+    if (groups < values.size()) bars.note = filled(translated("Charts", "只画出前%1组"), {std::to_string(groups)});
     return bars;
 }
 
 ChartBars history_bars(std::string set_name, std::span<const double> history) {
     const std::size_t first = history.size() > most_bar_groups ? history.size() - most_bar_groups : 0;
     ChartBars bars = series_bars(std::move(set_name), history.subspan(first), first + 1);
-    if (first > 0) bars.note = "只画出最后" + std::to_string(most_bar_groups) + "组";
+    if (first > 0) bars.note = filled(translated("Charts", "只画出最后%1组"), {std::to_string(most_bar_groups)});
     return bars;
 }
 
 std::string legend_text(const std::string& name, std::size_t left_out) {
     if (left_out == 0) return name;
-    return name + "（" + std::to_string(left_out) + "个溢出值未画出）";
+    return filled(translated("Charts", "%1（%2个溢出值未画出）"), {name, std::to_string(left_out)});
 }
 
 }  // namespace grey

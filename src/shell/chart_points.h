@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/series.h"
+#include "shell/translatable.h"
 
 namespace grey {
 
@@ -28,12 +29,12 @@ struct ChartPoints {
 // point count stays bounded by the chart's width.
 ChartPoints chart_points(std::span<const double> values, double first_x, std::size_t columns);
 
-// Legend names the windows share.
+// Legend names the windows share; chart_line shows them in the interface language.
 namespace chart_name {
-inline constexpr const char* actual = "原始序列";
-inline constexpr const char* simulated = "模拟值";
-inline constexpr const char* forecast = "预测值";
-inline constexpr const char* generated = "生成序列";
+inline constexpr const char* actual = QT_TRANSLATE_NOOP("Charts", "原始序列");
+inline constexpr const char* simulated = QT_TRANSLATE_NOOP("Charts", "模拟值");
+inline constexpr const char* forecast = QT_TRANSLATE_NOOP("Charts", "预测值");
+inline constexpr const char* generated = QT_TRANSLATE_NOOP("Charts", "生成序列");
 }  // namespace chart_name
 
 // How a line is drawn; each kind has its own marker and appears once in the legend.

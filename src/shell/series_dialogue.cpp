@@ -4,11 +4,15 @@
 #include <string>
 
 #include "shell/series_reader.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
 
 namespace grey {
 namespace {
+
+// The rules' texts are marked in the context "Series".
+std::string series_text(std::string_view source) { return translated("Series", std::string(source).c_str()); }
 
 // Creates the storage for n entries, all empty; refuses when memory runs out.
 bool create_storage(SeriesState& state, std::size_t n, Dialogs& dialogs) {
@@ -28,10 +32,10 @@ bool create_storage(SeriesState& state, std::size_t n, Dialogs& dialogs) {
 bool ask_count(const SeriesRules& rules, SeriesState& state, Dialogs& dialogs) {
     state.n = 0;
     const std::string offered = state.offered_count.empty() ? std::string(rules.default_count) : state.offered_count;
-    const double typed = val_number(dialogs.ask_text(std::string(rules.count_question), offered));
+    const double typed = val_number(dialogs.ask_text(series_text(rules.count_question), offered));
     if (typed == 0) return false;
     if (rules.minimum && typed < rules.minimum->value) {
-        dialogs.show_message(std::string(rules.minimum->message));
+        dialogs.show_message(series_text(rules.minimum->message));
         return false;
     }
     if (const CountProblem problem = count_problem(typed); problem != CountProblem::none) {
@@ -48,7 +52,7 @@ void series_count_prompt(const SeriesRules& rules, CountPromptCall call, SeriesS
     using InstructionAt = SeriesRules::InstructionAt;
     using FocusAt = SeriesRules::FocusAt;
     const bool activating = call == CountPromptCall::activate;
-    const std::string instruction(rules.instruction);
+    const std::string instruction = series_text(rules.instruction);
     if (rules.instruction_at == InstructionAt::every_question ||
         (rules.instruction_at == InstructionAt::question_on_activate && activating)) {
         dialogs.show_message(instruction);

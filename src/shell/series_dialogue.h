@@ -28,7 +28,7 @@ struct CountMinimum {
 };
 
 // How a window that reads a series typed one value per line asks for it; each such
-// window defines its own rules beside itself.
+// window defines its own rules beside itself, its texts marked QT_TRANSLATE_NOOP("Series", ...).
 struct SeriesRules {
     // When the instruction on typing the data is shown.
     enum class InstructionAt { every_question, question_on_activate, after_count_on_activate };

@@ -17,19 +17,18 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* caption = "灰色聚类";
-constexpr const char* samples_frame = "样本值(行代表对象，列代表指标）：";
-constexpr const char* methods_frame = "聚类类型：";
-constexpr const char* fixed_weight = "定权聚类";
-constexpr const char* variable_weight = "变权聚类";
-constexpr const char* triangular = "三角白化权聚类";
-constexpr const char* coefficients_frame = "灰色聚类系数矩阵：";
-constexpr const char* conclusion_frame = "聚类结论：";
-constexpr const char* out_of_range = "聚类系数超出了数的表示范围，请检查样本值、白化权函数和权重！";
+constexpr const char* caption = QT_TRANSLATE_NOOP("Windows", "灰色聚类");
+constexpr const char* samples_frame = QT_TRANSLATE_NOOP("Windows", "样本值(行代表对象，列代表指标）：");
+constexpr const char* methods_frame = QT_TRANSLATE_NOOP("Windows", "聚类类型：");
+constexpr const char* fixed_weight = QT_TRANSLATE_NOOP("Windows", "定权聚类");
+constexpr const char* variable_weight = QT_TRANSLATE_NOOP("Windows", "变权聚类");
+constexpr const char* triangular = QT_TRANSLATE_NOOP("Windows", "三角白化权聚类");
+constexpr const char* coefficients_frame = QT_TRANSLATE_NOOP("Windows", "灰色聚类系数矩阵：");
+constexpr const char* conclusion_frame = QT_TRANSLATE_NOOP("Windows", "聚类结论：");
+constexpr const char* out_of_range = QT_TRANSLATE_NOOP("Windows", "聚类系数超出了数的表示范围，请检查样本值、白化权函数和权重！");
 // The chart's groups (objects) and bars (classes).
-constexpr const char* chart_object = "对象";
-constexpr const char* chart_class_before = "第";
-constexpr const char* chart_class_after = "灰类";
+constexpr const char* chart_object = QT_TRANSLATE_NOOP("Windows", "对象%1");
+constexpr const char* chart_class = QT_TRANSLATE_NOOP("Windows", "第%1灰类");
 constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "聚类对象");
 constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "灰色聚类系数");
 constexpr const char* chart_marked = QT_TRANSLATE_NOOP("grey::ChartPanel", "所属灰类");
@@ -54,7 +53,7 @@ DbclusterWindow::DbclusterWindow(WindowContext& context)
     : ModelWindow(context, "dbcluster") {}
 
 void DbclusterWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(text::caption));
+    form->setWindowTitle(window_text(text::caption));
     Text1 = new MultiLineBox(form, "Text1");
     Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     Text2 = new MultiLineBox(form, "Text2");
@@ -128,12 +127,12 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
     }
     if (!result) return;
     // Sums beyond the range of a double would show no number: refuse them, keep the old texts.
-    if (!all_finite(result->coefficients)) return dialogs().show_message(text::out_of_range);
+    if (!all_finite(result->coefficients)) return dialogs().show_message(window_message(text::out_of_range));
     Text2->set_box_text(coefficient_text(result->coefficients));
     Text3->set_box_text(conclusion_text(result->classes));
     Chart->set_bars(matrix_bars(
-        result->coefficients, [](std::size_t i) { return text::chart_object + std::to_string(i); },
-        [](std::size_t k) { return text::chart_class_before + std::to_string(k) + text::chart_class_after; },
+        result->coefficients, [](std::size_t i) { return filled(window_message(text::chart_object), {std::to_string(i)}); },
+        [](std::size_t k) { return filled(window_message(text::chart_class), {std::to_string(k)}); },
         result->classes.class_of));
 }
 

@@ -6,21 +6,22 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "shell/translated.h"
 #include "shell/windows/result_cells.h"
 
 namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* caption = "单目标决策";
-constexpr const char* samples_frame = "效果样本值（n×m×s):";
-constexpr const char* consistent_frame = "一致效果测度矩阵：";
-constexpr const char* synthetic_frame = "综合效果测度矩阵";
-constexpr const char* optimal_frame = "最优局势";
-constexpr const char* decide_button = "单目标决策";
+constexpr const char* caption = QT_TRANSLATE_NOOP("Windows", "单目标决策");
+constexpr const char* samples_frame = QT_TRANSLATE_NOOP("Windows", "效果样本值（n×m×s):");
+constexpr const char* consistent_frame = QT_TRANSLATE_NOOP("Windows", "一致效果测度矩阵：");
+constexpr const char* synthetic_frame = QT_TRANSLATE_NOOP("Windows", "综合效果测度矩阵");
+constexpr const char* optimal_frame = QT_TRANSLATE_NOOP("Windows", "最优局势");
+constexpr const char* decide_button = QT_TRANSLATE_NOOP("Windows", "单目标决策");
 // The chart's groups (events) and bars (countermeasures).
-constexpr const char* chart_event = "事件";
-constexpr const char* chart_countermeasure = "对策";
+constexpr const char* chart_event = QT_TRANSLATE_NOOP("Windows", "事件%1");
+constexpr const char* chart_countermeasure = QT_TRANSLATE_NOOP("Windows", "对策%1");
 constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "事件");
 constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "综合效果测度");
 constexpr const char* chart_marked = QT_TRANSLATE_NOOP("grey::ChartPanel", "最优对策");
@@ -38,7 +39,7 @@ DmbjcWindow::DmbjcWindow(WindowContext& context)
     : ModelWindow(context, "dmbjc", WindowFrame{.minimise_button = false, .centred = true}) {}
 
 void DmbjcWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(text::caption));
+    form->setWindowTitle(window_text(text::caption));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     Frame1 = make_frame(form, "Frame1", text::samples_frame);
@@ -96,8 +97,8 @@ void DmbjcWindow::show_optimal_situations(const std::string& text) {
 
 void DmbjcWindow::draw_chart(const DecisionTables& tables) {
     Chart->set_bars(matrix_bars(
-        tables.synthetic_measures, [](std::size_t i) { return text::chart_event + std::to_string(i); },
-        [](std::size_t j) { return text::chart_countermeasure + std::to_string(j); }, tables.optimal_countermeasure));
+        tables.synthetic_measures, [](std::size_t i) { return filled(window_message(text::chart_event), {std::to_string(i)}); },
+        [](std::size_t j) { return filled(window_message(text::chart_countermeasure), {std::to_string(j)}); }, tables.optimal_countermeasure));
 }
 
 std::vector<Table> DmbjcWindow::result_tables() {

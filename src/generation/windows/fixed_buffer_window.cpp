@@ -18,7 +18,7 @@ FixedBufferWindow::FixedBufferWindow(WindowContext& context, FixedBufferLayout l
     : ModelWindow(context, layout.name), layout_(layout) {}
 
 void FixedBufferWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(layout_.caption));
+    form->setWindowTitle(window_text(layout_.caption));
     inputs_.clear();
     outputs_.clear();
 
@@ -77,7 +77,7 @@ void FixedBufferWindow::generate(GenerationOperator op) {
 
     const GeneratedSeries run = generate_series(op, x, n, mean);
     if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
-    if (!within_range(run.y, n)) return dialogs().show_message(generation_text::beyond_range);
+    if (!within_range(run.y, n)) return dialogs().show_message(window_message(generation_text::beyond_range));
     Series shown_y = empty_series(n);
     for (std::size_t i = 1; i <= n; ++i) {
         shown_y[i] = round6(run.y[i]);

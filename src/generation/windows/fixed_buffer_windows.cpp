@@ -7,9 +7,9 @@ namespace {
 FixedBufferLayout four_buffer() {
     return {
         .name = "four_buffer",
-        .caption = "四数据序列生成",
+        .caption = QT_TRANSLATE_NOOP("Windows", "四数据序列生成"),
         .size = 4,
-        .mean_caption = "紧邻均值",
+        .mean_caption = QT_TRANSLATE_NOOP("Windows", "紧邻均值"),
         .inputs = {"Text1", "Text2", "Text3", "Text4"},
         .outputs = {"Text6", "Text7", "Text8", "Text9"},
     };
@@ -18,9 +18,9 @@ FixedBufferLayout four_buffer() {
 FixedBufferLayout five_buffer() {
     return {
         .name = "five_buffer",
-        .caption = "五数据序列生成",
+        .caption = QT_TRANSLATE_NOOP("Windows", "五数据序列生成"),
         .size = 5,
-        .mean_caption = "均值生成",
+        .mean_caption = QT_TRANSLATE_NOOP("Windows", "均值生成"),
         .inputs = {"Text1", "Text2", "Text3", "Text4", "Text5"},
         .outputs = {"Text6", "Text7", "Text8", "Text9", "Text10"},
     };
@@ -29,9 +29,9 @@ FixedBufferLayout five_buffer() {
 FixedBufferLayout six_buffer() {
     return {
         .name = "six_buffer",
-        .caption = "六数据序列生成",
+        .caption = QT_TRANSLATE_NOOP("Windows", "六数据序列生成"),
         .size = 6,
-        .mean_caption = "均值生成",
+        .mean_caption = QT_TRANSLATE_NOOP("Windows", "均值生成"),
         .inputs = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text10"},
         .outputs = {"Text6", "Text7", "Text8", "Text9", "Text11", "Text12"},
     };

@@ -17,7 +17,7 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* caption = "多数据序列生成";
+constexpr const char* caption = QT_TRANSLATE_NOOP("Windows", "多数据序列生成");
 }  // namespace text
 
 }  // namespace
@@ -25,7 +25,7 @@ constexpr const char* caption = "多数据序列生成";
 MBufferWindow::MBufferWindow(WindowContext& context) : ModelWindow(context, "m_buffer") {}
 
 void MBufferWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(text::caption));
+    form->setWindowTitle(window_text(text::caption));
 
     Frame1 = make_frame(form, "Frame1", generation_text::original_frame);
     Text1 = new MultiLineBox(Frame1, "Text1");
@@ -89,10 +89,10 @@ void MBufferWindow::generate(GenerationOperator op) {
                 round_as_computed(op, run.y, n);
                 lines = generated_lines_text(run.y, n);
             },
-            qt(generation_text::working));
+            window_text(generation_text::working));
         if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
         if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
-        if (!in_range) return dialogs().show_message(generation_text::beyond_range);
+        if (!in_range) return dialogs().show_message(window_message(generation_text::beyond_range));
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(count_problem_message(CountProblem::too_large));
     }

@@ -28,17 +28,17 @@ FixedPredictionModel dgm_model() {
 }
 
 namespace text {
-constexpr const char* frame2 = "a、b及b/a";
-constexpr const char* frame4 = "平均相对误差及时间响应函数";
-constexpr const char* singular = "不能应用GM建模！";
-constexpr const char* zero_a = "a=0,该数据序列不能进行GM建模！";
+constexpr const char* frame2 = QT_TRANSLATE_NOOP("Windows", "a、b及b/a");
+constexpr const char* frame4 = QT_TRANSLATE_NOOP("Windows", "平均相对误差及时间响应函数");
+constexpr const char* singular = QT_TRANSLATE_NOOP("Windows", "不能应用GM建模！");
+constexpr const char* zero_a = QT_TRANSLATE_NOOP("Windows", "a=0,该数据序列不能进行GM建模！");
 }  // namespace text
 
 FixedPredictionConfig four_dgm() {
     return {
         .name = "four_dgm",
         .N = 4,
-        .texts = {"四数据DGM", text::frame2, text::frame4, "第1,2，3，4，5步预测值", text::singular, text::zero_a},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "四数据DGM"), text::frame2, text::frame4, QT_TRANSLATE_NOOP("Windows", "第1,2，3，4，5步预测值"), text::singular, text::zero_a},
         .controls = {"Text7", "Text8", "Text5", {"Label1", "Label2", "Label3"}, {"Label5", "Label6", "Label7"},
                      {"Label9", "Label10", "Label11"}, {"Label13", "Label14", "Label15"}, "Label18", "Label4",
                      {"Text6", "Text9", "Text10", "Text11", "Text12"}},
@@ -52,7 +52,7 @@ FixedPredictionConfig five_dgm() {
     return {
         .name = "five_dgm",
         .N = 5,
-        .texts = {"五数据DGM", text::frame2, text::frame4, "第1，2，3，4，5步预测值", "不能够应用GM模型", text::zero_a},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "五数据DGM"), text::frame2, text::frame4, QT_TRANSLATE_NOOP("Windows", "第1，2，3，4，5步预测值"), QT_TRANSLATE_NOOP("Windows", "不能够应用GM模型"), text::zero_a},
         .controls = {"Text7", "Text8", "Text6", {"Label1", "Label2", "Label3", "Label4"},
                      {"Label5", "Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11", "Label12"},
                      {"Label13", "Label14", "Label15", "Label16"}, "Label18", "Label19",
@@ -67,7 +67,7 @@ FixedPredictionConfig six_dgm() {
     return {
         .name = "six_dgm",
         .N = 6,
-        .texts = {"六数据DGM", text::frame2, "平均相对误差及时间响应式", "第1，2，3，4，5步预测值", text::singular,
+        .texts = {QT_TRANSLATE_NOOP("Windows", "六数据DGM"), text::frame2, QT_TRANSLATE_NOOP("Windows", "平均相对误差及时间响应式"), QT_TRANSLATE_NOOP("Windows", "第1，2，3，4，5步预测值"), text::singular,
                   text::zero_a},
         .controls = {"Text7", "Text8", "Text9", {"Label1", "Label2", "Label3", "Label4", "Label19"},
                      {"Label5", "Label6", "Label7", "Label8", "Label20"},

@@ -30,17 +30,17 @@ FixedPredictionModel gm11_model() {
 }
 
 namespace text {
-constexpr const char* frame4 = "平均相对误差及时间响应函数";
-constexpr const char* frame5 = "第1，2，3，4，5步预测值";
-constexpr const char* singular = "不能应用GM建模！";
+constexpr const char* frame4 = QT_TRANSLATE_NOOP("Windows", "平均相对误差及时间响应函数");
+constexpr const char* frame5 = QT_TRANSLATE_NOOP("Windows", "第1，2，3，4，5步预测值");
+constexpr const char* singular = QT_TRANSLATE_NOOP("Windows", "不能应用GM建模！");
 }  // namespace text
 
 FixedPredictionConfig four_gm11() {
     return {
         .name = "four_gm11",
         .N = 4,
-        .texts = {"四数据GM(1,1)", "a、b和b/a", text::frame4, text::frame5, text::singular,
-                  "a=0,该数据序列不能进行GM建模！"},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "四数据GM(1,1)"), QT_TRANSLATE_NOOP("Windows", "a、b和b/a"), text::frame4, text::frame5, text::singular,
+                  QT_TRANSLATE_NOOP("Windows", "a=0,该数据序列不能进行GM建模！")},
         .controls = {"Text6", "Text7", "Text5", {"Label1", "Label2", "Label3"}, {"Label5", "Label6", "Label7"},
                      {"Label9", "Label10", "Label11"}, {"Label13", "Label14", "Label15"}, "Label18", "Label4",
                      {"Text8", "Text9", "Text10", "Text11", "Text12"}},
@@ -56,8 +56,8 @@ FixedPredictionConfig five_gm11() {
     return {
         .name = "five_gm11",
         .N = 5,
-        .texts = {"五数据GM（1，1）", "a、b及b/a", text::frame4, text::frame5, text::singular,
-                  "a=0，此序列不满足GM建模条件！"},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "五数据GM（1，1）"), QT_TRANSLATE_NOOP("Windows", "a、b及b/a"), text::frame4, text::frame5, text::singular,
+                  QT_TRANSLATE_NOOP("Windows", "a=0，此序列不满足GM建模条件！")},
         .controls = {"Text6", "Text7", "Text8", {"Label1", "Label2", "Label3", "Label4"},
                      {"Label5", "Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11", "Label12"},
                      {"Label13", "Label14", "Label15", "Label16"}, "Label18", "Label19",
@@ -72,7 +72,7 @@ FixedPredictionConfig six_gm11() {
     return {
         .name = "six_gm11",
         .N = 6,
-        .texts = {"六数据GM11", "a、b及b/a", text::frame4, text::frame5, text::singular, "a=0，该序列不适宜用GM模型！"},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "六数据GM11"), QT_TRANSLATE_NOOP("Windows", "a、b及b/a"), text::frame4, text::frame5, text::singular, QT_TRANSLATE_NOOP("Windows", "a=0，该序列不适宜用GM模型！")},
         .controls = {"Text7", "Text8", "Text9", {"Label1", "Label2", "Label3", "Label4", "Label19"},
                      {"Label5", "Label6", "Label7", "Label8", "Label20"},
                      {"Label9", "Label10", "Label11", "Label12", "Label21"},

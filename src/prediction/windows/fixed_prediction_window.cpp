@@ -23,12 +23,12 @@ namespace {
 
 // Texts that every fixed prediction window shares.
 namespace text {
-constexpr const char* frame1 = "原始序列：";
-constexpr const char* frame3 = "模拟值、残差和相对误差";
-constexpr const char* command1 = "计 算";
-constexpr const char* command2 = "新陈代谢";
-constexpr const char* admission = "数据应为非负！！";
-constexpr const char* overflow = "计算结果超出数值范围，该序列不能建模预测！";
+constexpr const char* frame1 = QT_TRANSLATE_NOOP("Windows", "原始序列：");
+constexpr const char* frame3 = QT_TRANSLATE_NOOP("Windows", "模拟值、残差和相对误差");
+constexpr const char* command1 = QT_TRANSLATE_NOOP("Windows", "计 算");
+constexpr const char* command2 = QT_TRANSLATE_NOOP("Windows", "新陈代谢");
+constexpr const char* admission = QT_TRANSLATE_NOOP("Windows", "数据应为非负！！");
+constexpr const char* overflow = QT_TRANSLATE_NOOP("Windows", "计算结果超出数值范围，该序列不能建模预测！");
 constexpr const char* a = "a";
 constexpr const char* b = "b";
 constexpr const char* ratio = "b/a";
@@ -68,7 +68,7 @@ FixedPredictionWindow::FixedPredictionWindow(WindowContext& context, FixedPredic
 void FixedPredictionWindow::create_controls(QWidget* form) {
     const FixedPredictionControls& names = config_.controls;
     const std::size_t N = config_.N;
-    form->setWindowTitle(qt(config_.texts.caption));
+    form->setWindowTitle(window_text(config_.texts.caption));
 
     QGroupBox* Frame1 = make_frame(form, "Frame1", text::frame1);
     auto* data_row = new QHBoxLayout(Frame1);
@@ -200,12 +200,12 @@ void FixedPredictionWindow::compute() {
         x[k] = val_number(typed.back());
     }
     show_notice(notice_text(values_reading_notice(typed), NoticeUnit::datum));
-    if (!model.admissible(x, N)) return dialogs().show_message(text::admission);
+    if (!model.admissible(x, N)) return dialogs().show_message(window_message(text::admission));
 
-    if (model.equations_in_range && !model.equations_in_range(x, N)) return dialogs().show_message(equations_out_of_range);
+    if (model.equations_in_range && !model.equations_in_range(x, N)) return dialogs().show_message(window_message(equations_out_of_range));
     const auto estimate = model.estimate(x, N);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) {
-        return dialogs().show_message(config_.texts.singular);
+        return dialogs().show_message(window_message(config_.texts.singular));
     }
     double a = estimate->a, b = estimate->b;
     if (config_.round_parameters) {
@@ -214,12 +214,12 @@ void FixedPredictionWindow::compute() {
     }
     if (config_.order == ParameterOrder::boxes_then_test) write_parameters(a, b);
     const bool zero_a = config_.zero_a_test == ZeroATest::exact ? a == 0 : round6(a) == 0;
-    if (zero_a) return dialogs().show_message(config_.texts.zero_a);
+    if (zero_a) return dialogs().show_message(window_message(config_.texts.zero_a));
 
     const double ratio = b / a;
     const auto results = model.results(a, b, x, N);
     if (!results || !std::isfinite(ratio) || !results_finite(*results, N)) {
-        return dialogs().show_message(text::overflow);
+        return dialogs().show_message(window_message(text::overflow));
     }
     if (config_.order == ParameterOrder::test_then_boxes) write_parameters(a, b);
     ratio_box_->set_box_text(shown(ratio));

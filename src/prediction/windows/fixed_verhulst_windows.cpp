@@ -33,19 +33,19 @@ FixedPredictionModel verhulst_model(VerhulstResponseKind kind) {
 }
 
 namespace text {
-constexpr const char* frame2 = "a、b及b/a";
-constexpr const char* frame4 = "平均相对误差及时间响应函数";
-constexpr const char* frame5 = "第1，2，3，4，5步预测值";
-constexpr const char* singular = "不能应用GM建模！";
-constexpr const char* zero_a_four_five = "a=0，此序列不满足GM建模条件！";
-constexpr const char* zero_a_six = "a=0,该数据序列不能进行GM建模！";
+constexpr const char* frame2 = QT_TRANSLATE_NOOP("Windows", "a、b及b/a");
+constexpr const char* frame4 = QT_TRANSLATE_NOOP("Windows", "平均相对误差及时间响应函数");
+constexpr const char* frame5 = QT_TRANSLATE_NOOP("Windows", "第1，2，3，4，5步预测值");
+constexpr const char* singular = QT_TRANSLATE_NOOP("Windows", "不能应用GM建模！");
+constexpr const char* zero_a_four_five = QT_TRANSLATE_NOOP("Windows", "a=0，此序列不满足GM建模条件！");
+constexpr const char* zero_a_six = QT_TRANSLATE_NOOP("Windows", "a=0,该数据序列不能进行GM建模！");
 }  // namespace text
 
 FixedPredictionConfig four_verhulst() {
     return {
         .name = "four_verhulst",
         .N = 4,
-        .texts = {"四数据verhulst", text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_four_five},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "四数据verhulst"), text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_four_five},
         .controls = {"Text7", "Text8", "Text5", {"Label1", "Label2", "Label3"}, {"Label5", "Label6", "Label7"},
                      {"Label9", "Label10", "Label11"}, {"Label13", "Label14", "Label15"}, "Label18", "Label4",
                      {"Text6", "Text9", "Text10", "Text11", "Text12"}},
@@ -59,7 +59,7 @@ FixedPredictionConfig five_verhulst() {
     return {
         .name = "five_verhulst",
         .N = 5,
-        .texts = {"五数据verhulst", text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_four_five},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "五数据verhulst"), text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_four_five},
         .controls = {"Text7", "Text8", "Text6", {"Label1", "Label2", "Label3", "Label4"},
                      {"Label5", "Label6", "Label7", "Label8"}, {"Label9", "Label10", "Label11", "Label12"},
                      {"Label13", "Label14", "Label15", "Label16"}, "Label18", "Label19",
@@ -74,7 +74,7 @@ FixedPredictionConfig six_verhulst() {
     return {
         .name = "six_verhulst",
         .N = 6,
-        .texts = {"六数据verhulst", text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_six},
+        .texts = {QT_TRANSLATE_NOOP("Windows", "六数据verhulst"), text::frame2, text::frame4, text::frame5, text::singular, text::zero_a_six},
         .controls = {"Text7", "Text8", "Text9", {"Label1", "Label2", "Label3", "Label4", "Label19"},
                      {"Label5", "Label6", "Label7", "Label8", "Label20"},
                      {"Label9", "Label10", "Label11", "Label12", "Label21"},

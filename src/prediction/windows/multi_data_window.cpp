@@ -26,9 +26,9 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* series_frame = "原始序列：";
-constexpr const char* parameters_frame = "a、b";
-constexpr const char* fit_frame = "模拟值、残差和相对误差";
+constexpr const char* series_frame = QT_TRANSLATE_NOOP("Windows", "原始序列：");
+constexpr const char* parameters_frame = QT_TRANSLATE_NOOP("Windows", "a、b");
+constexpr const char* fit_frame = QT_TRANSLATE_NOOP("Windows", "模拟值、残差和相对误差");
 }  // namespace text
 
 std::string heading_text(const char* source) { return utf8(QCoreApplication::translate("grey::MultiDataWindow", source)); }
@@ -116,7 +116,7 @@ MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const Mul
     : ModelWindow(context, std::move(name)), texts_(texts), admissible_(admissible) {}
 
 void MultiDataWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(texts_.form.caption));
+    form->setWindowTitle(window_text(texts_.form.caption));
     series_box_ = new MultiLineBox(form, texts_.form.series_box);
     a_box_ = new TextBox(form, "Text1");
     b_box_ = new TextBox(form, "Text2");

@@ -104,7 +104,8 @@ protected:
     };
     virtual Forecast forecast_values(std::size_t n, std::size_t N) const = 0;
 
-    void refuse(const std::string& message) { dialogs().show_message(message); }
+    // A message of the texts (or a text made elsewhere), in the interface language.
+    void refuse(const std::string& message) { dialogs().show_message(window_message(message)); }
     void show_parameters(double a, double b);
     // The fit's rows, its mean relative error, the chart of the series and the fit, and the
     // model checks of what they show; gm11_a, the fitted a of a GM(1,1), adds the level-ratio

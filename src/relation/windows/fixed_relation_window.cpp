@@ -17,23 +17,23 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* characteristic_frame = "系统特征序列：";
-constexpr const char* behaviour_frame = "系统行为序列：";
-constexpr const char* degree_frame = "关联度类";
-constexpr const char* last_degree_frame = "特征与某个行为序列的关联度";
-constexpr const char* absolute_option = "绝对关联度";
-constexpr const char* relative_option = "相对关联度";
-constexpr const char* synthetic_option = "综合关联度";
-constexpr const char* list_note = "系统特征序列与各个行为序列的各个关联度列在右边。";
-constexpr const char* absolute_prefix = "灰色绝对关联度是：";
-constexpr const char* relative_prefix = "灰色相对关联度是：";
+constexpr const char* characteristic_frame = QT_TRANSLATE_NOOP("Windows", "系统特征序列：");
+constexpr const char* behaviour_frame = QT_TRANSLATE_NOOP("Windows", "系统行为序列：");
+constexpr const char* degree_frame = QT_TRANSLATE_NOOP("Windows", "关联度类");
+constexpr const char* last_degree_frame = QT_TRANSLATE_NOOP("Windows", "特征与某个行为序列的关联度");
+constexpr const char* absolute_option = QT_TRANSLATE_NOOP("Windows", "绝对关联度");
+constexpr const char* relative_option = QT_TRANSLATE_NOOP("Windows", "相对关联度");
+constexpr const char* synthetic_option = QT_TRANSLATE_NOOP("Windows", "综合关联度");
+constexpr const char* list_note = QT_TRANSLATE_NOOP("Windows", "系统特征序列与各个行为序列的各个关联度列在右边。");
+constexpr const char* absolute_prefix = QT_TRANSLATE_NOOP("Windows", "灰色绝对关联度是：");
+constexpr const char* relative_prefix = QT_TRANSLATE_NOOP("Windows", "灰色相对关联度是：");
 constexpr const char* sequence_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "序列");
 constexpr const char* degree_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "关联度");
 constexpr const char* value_heading = QT_TRANSLATE_NOOP("grey::FixedRelationWindow", "值");
-constexpr const char* theta_question = "请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：";
-constexpr const char* zero_first_value = "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！";
-constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
-constexpr const char* chart_degrees = "关联度";  // the chart's bar set
+constexpr const char* theta_question = QT_TRANSLATE_NOOP("Windows", "请输入一个综合关联度系数（0～1），若强调绝对量则大一些，强调相对量则小一些：");
+constexpr const char* zero_first_value = QT_TRANSLATE_NOOP("Windows", "特征序列与行为序列的第一个数据都不能为0，无法计算相对关联度！");
+constexpr const char* out_of_range = QT_TRANSLATE_NOOP("Windows", "数据超出计算范围，无法计算关联度！");
+constexpr const char* chart_degrees = QT_TRANSLATE_NOOP("Windows", "关联度");  // the chart's bar set
 constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "计算次序");
 constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "关联度");
 }  // namespace text
@@ -44,7 +44,7 @@ FixedRelationWindow::FixedRelationWindow(WindowContext& context, FixedRelationLa
     : ModelWindow(context, layout.name), layout_(layout) {}
 
 void FixedRelationWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(layout_.caption));
+    form->setWindowTitle(window_text(layout_.caption));
     const std::size_t N = layout_.N;
 
     Frame1 = make_frame(form, "Frame1", text::characteristic_frame);
@@ -73,7 +73,7 @@ void FixedRelationWindow::create_controls(QWidget* form) {
 
     List1 = new ListBox(form, "List1");
     // Room for a whole row such as "灰色相对关联度是：0.517605633802817".
-    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(qt(text::relative_prefix)) +
+    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(window_text(text::relative_prefix)) +
                            20 * List1->fontMetrics().averageCharWidth());
     Label1 = make_label(form, "Label1", text::list_note);
     Label1->setStyleSheet("color: red;");
@@ -135,19 +135,19 @@ void FixedRelationWindow::read_boxes(Series& x0, Series& x1) {
 
 void FixedRelationWindow::show_degree(double degree, const char* prefix) {
     set_caption(Label2, number_text(degree));
-    std::string item = prefix;
+    std::string item = window_message(prefix);
     append_signed_number_text(item, degree);
     item += "\r\n";
     List1->add_row(item);
     history_.push_back(degree);
     history_names_.push_back(prefix);
-    Chart->set_bars(history_bars(text::chart_degrees, history_));
+    Chart->set_bars(history_bars(window_message(text::chart_degrees), history_));
 }
 
 // The refused computation adds nothing; the window keeps the last degree and the history.
 void FixedRelationWindow::refuse(RelationRefusal refusal) {
-    if (refusal == RelationRefusal::zero_first_value) dialogs().show_message(text::zero_first_value);
-    else dialogs().show_message(text::out_of_range);
+    if (refusal == RelationRefusal::zero_first_value) dialogs().show_message(window_message(text::zero_first_value));
+    else dialogs().show_message(window_message(text::out_of_range));
 }
 
 void FixedRelationWindow::show_pair_degree(DegreeResult (*degree_of)(Sequence, Sequence, std::size_t), const char* prefix,
@@ -175,10 +175,10 @@ void FixedRelationWindow::synthetic() {
         return clear_option(Option4);
     }
     // A cancelled box gives 0, the relative degree alone; a typed value must be in 0..1.
-    const std::string answer = dialogs().ask_text(text::theta_question);
+    const std::string answer = dialogs().ask_text(window_message(text::theta_question));
     const double theta = val_number(answer);
     if (!answer.empty() && !synthetic_coefficient_in_range(theta)) {
-        dialogs().show_message(theta_out_of_range);
+        dialogs().show_message(window_message(theta_out_of_range));
         return clear_option(Option4);
     }
     show_degree(synthetic_degree(epsilon.value, r.value, theta), layout_.synthetic_prefix);
@@ -207,7 +207,7 @@ std::vector<Table> FixedRelationWindow::result_tables() {
     for (std::size_t i = 0; i < history_.size(); ++i) {
         std::string name = history_names_[i];
         if (name.ends_with("是：")) name.erase(name.size() - std::string_view("是：").size());
-        degrees.rows.push_back({text_cell(name), plain_number_cell(history_[i])});
+        degrees.rows.push_back({text_cell(window_message(name)), plain_number_cell(history_[i])});
     }
     return {std::move(sequences), std::move(degrees)};
 }

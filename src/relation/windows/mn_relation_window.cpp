@@ -13,6 +13,7 @@
 #include "relation/mn_relation_dialogue.h"
 #include "relation/relation_texts.h"
 #include "shell/reading_notice.h"
+#include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/windows/notice_text.h"
 #include "shell/windows/result_cells.h"
@@ -21,20 +22,21 @@ namespace grey {
 namespace {
 
 namespace text {
-constexpr const char* caption = "m,n数据关联度计算";
-constexpr const char* notice_title = "请注意：";
+constexpr const char* caption = QT_TRANSLATE_NOOP("Windows", "m,n数据关联度计算");
+constexpr const char* notice_title = QT_TRANSLATE_NOOP("Windows", "请注意：");
 constexpr const char* notice =
-    "在文本框中输入特征序列与相关因素序列，输入时各数据以“，”分隔，特征序列和因素序列均以回车结束！"
-    "用户亦可以在“word”中输入数据，贴到数据文本框中。";
-constexpr const char* rho_question = "请输入分辩系数，要求是（0～1）之间的小数：";
-constexpr const char* theta_question = "请输入综合关联度系数（0～1）：";
+    QT_TRANSLATE_NOOP("Windows",
+                      "在文本框中输入特征序列与相关因素序列，输入时各数据以“，”分隔，特征序列和因素序列均以回车结束！"
+                      "用户亦可以在“word”中输入数据，贴到数据文本框中。");
+constexpr const char* rho_question = QT_TRANSLATE_NOOP("Windows", "请输入分辩系数，要求是（0～1）之间的小数：");
+constexpr const char* theta_question = QT_TRANSLATE_NOOP("Windows", "请输入综合关联度系数（0～1）：");
 constexpr const char* coefficient_default = "0.5";
-constexpr const char* out_of_range = "数据超出计算范围，无法计算关联度！";
+constexpr const char* out_of_range = QT_TRANSLATE_NOOP("Windows", "数据超出计算范围，无法计算关联度！");
 // The chart's bar set, after the degrees shown.
-constexpr const char* grey_chart = "灰色关联度";
-constexpr const char* absolute_chart = "灰色绝对关联度";
-constexpr const char* relative_chart = "灰色相对关联度";
-constexpr const char* synthetic_chart = "综合关联度";
+constexpr const char* grey_chart = QT_TRANSLATE_NOOP("Windows", "灰色关联度");
+constexpr const char* absolute_chart = QT_TRANSLATE_NOOP("Windows", "灰色绝对关联度");
+constexpr const char* relative_chart = QT_TRANSLATE_NOOP("Windows", "灰色相对关联度");
+constexpr const char* synthetic_chart = QT_TRANSLATE_NOOP("Windows", "综合关联度");
 constexpr const char* chart_groups = QT_TRANSLATE_NOOP("grey::ChartPanel", "因素序列（行）");
 constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "关联度");
 }  // namespace text
@@ -44,24 +46,24 @@ constexpr const char* chart_values = QT_TRANSLATE_NOOP("grey::ChartPanel", "关�
 MnRelationWindow::MnRelationWindow(WindowContext& context) : ModelWindow(context, "mn_relation") {}
 
 void MnRelationWindow::create_controls(QWidget* form) {
-    form->setWindowTitle(qt(text::caption));
+    form->setWindowTitle(window_text(text::caption));
 
-    Frame1 = make_frame(form, "Frame1", "系统特征序列和相关因素序列");
+    Frame1 = make_frame(form, "Frame1", QT_TRANSLATE_NOOP("Windows", "系统特征序列和相关因素序列"));
     Text1 = new MultiLineBox(Frame1, "Text1");
     Text1->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     (new QVBoxLayout(Frame1))->addWidget(Text1);
 
-    Frame2 = make_frame(form, "Frame2", "关联度选择");
-    Command1 = make_button(Frame2, "Command1", "灰色关联度");
-    Command2 = make_button(Frame2, "Command2", "绝对关联度");
-    Command3 = make_button(Frame2, "Command3", "相对关联度");
-    Command4 = make_button(Frame2, "Command4", "综合关联度");
-    Command5 = make_button(Frame2, "Command5", "重置");
+    Frame2 = make_frame(form, "Frame2", QT_TRANSLATE_NOOP("Windows", "关联度选择"));
+    Command1 = make_button(Frame2, "Command1", QT_TRANSLATE_NOOP("Windows", "灰色关联度"));
+    Command2 = make_button(Frame2, "Command2", QT_TRANSLATE_NOOP("Windows", "绝对关联度"));
+    Command3 = make_button(Frame2, "Command3", QT_TRANSLATE_NOOP("Windows", "相对关联度"));
+    Command4 = make_button(Frame2, "Command4", QT_TRANSLATE_NOOP("Windows", "综合关联度"));
+    Command5 = make_button(Frame2, "Command5", QT_TRANSLATE_NOOP("Windows", "重置"));
     auto* buttons = new QVBoxLayout(Frame2);
     for (QPushButton* button : {Command1, Command2, Command3, Command4, Command5}) buttons->addWidget(button);
     buttons->addStretch();
 
-    Frame3 = make_frame(form, "Frame3", "关联度");
+    Frame3 = make_frame(form, "Frame3", QT_TRANSLATE_NOOP("Windows", "关联度"));
     Text2 = new MultiLineBox(Frame3, "Text2");
     Text2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     (new QVBoxLayout(Frame3))->addWidget(Text2);
@@ -90,7 +92,7 @@ void MnRelationWindow::create_controls(QWidget* form) {
 void MnRelationWindow::activate() { show_notice(); }
 
 void MnRelationWindow::show_notice() {
-    dialogs().show_message(text::notice, std::string(text::notice_title));
+    dialogs().show_message(window_message(text::notice), window_message(text::notice_title));
     set_focus(Text1);
 }
 
@@ -110,15 +112,15 @@ void MnRelationWindow::guarded(const std::function<void()>& operation) {
     } catch (const std::bad_alloc&) {
         // The matrix, its work values or the result text did not fit in memory.
         A_ = Matrix();
-        dialogs().show_message(relation_matrix_too_large);
+        dialogs().show_message(translated("Relation", relation_matrix_too_large));
     }
 }
 
 void MnRelationWindow::refuse(RelationRefusal refusal) {
     switch (refusal) {
     case RelationRefusal::zero_first_value: return;  // a row that begins with 0 stops silently
-    case RelationRefusal::bad_coefficient: return dialogs().show_message(rho_out_of_range);
-    case RelationRefusal::out_of_range: return dialogs().show_message(text::out_of_range);
+    case RelationRefusal::bad_coefficient: return dialogs().show_message(window_message(rho_out_of_range));
+    case RelationRefusal::out_of_range: return dialogs().show_message(window_message(text::out_of_range));
     case RelationRefusal::none: return;
     }
 }
@@ -132,10 +134,10 @@ void MnRelationWindow::compute_grey_degrees() {
     const RelationSpread spread = grey_relational_spread(A_);
     if (spread.refusal != RelationRefusal::none) return refuse(spread.refusal);
     if (spread.delta_max == 0) {
-        Text2->set_box_text(relation_text::all_degrees_one);
+        Text2->set_box_text(translated("RelationResults", relation_text::all_degrees_one));
         return draw_degrees(text::grey_chart, Series(A_.rows() + 1, 1.0));
     }
-    std::string result = relation_text::coefficients_heading;
+    std::string result = translated("RelationResults", relation_text::coefficients_heading);
     Text2->set_box_text(result);
     const auto rho = ask_relation_coefficient(
         {text::rho_question, text::coefficient_default, distinguishing_coefficient_in_range, rho_out_of_range}, dialogs());
@@ -148,12 +150,12 @@ void MnRelationWindow::compute_grey_degrees() {
 }
 
 void MnRelationWindow::draw_degrees(const char* name, const Series& degrees) {
-    if (degrees.size() > 2) Chart->set_bars(series_bars(name, std::span<const double>(degrees).subspan(2), 2));
+    if (degrees.size() > 2) Chart->set_bars(series_bars(window_message(name), std::span<const double>(degrees).subspan(2), 2));
 }
 
 void MnRelationWindow::show_row_degrees(const char* heading, const char* chart_name, const RowDegrees& degrees) {
     if (degrees.refusal != RelationRefusal::none) return refuse(degrees.refusal);
-    std::string result = heading;
+    std::string result = translated("RelationResults", heading);
     append_degree_lines(result, degrees.degree, true);
     Text2->set_box_text(result);
     draw_degrees(chart_name, degrees.degree);
@@ -183,7 +185,7 @@ void MnRelationWindow::compute_synthetic_degrees() {
     if (r.refusal == RelationRefusal::zero_first_value) return;
     if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
     if (r.refusal != RelationRefusal::none) return refuse(r.refusal);
-    std::string result = relation_text::synthetic_heading;
+    std::string result = translated("RelationResults", relation_text::synthetic_heading);
     Text2->set_box_text(result);
     const auto theta = ask_relation_coefficient(
         {text::theta_question, text::coefficient_default, synthetic_coefficient_in_range, theta_out_of_range}, dialogs());

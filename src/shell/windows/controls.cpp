@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -224,8 +225,13 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool extended_selection)
     }));
 }
 
+QString window_text(std::string_view source) {
+    if (source.empty()) return QString();
+    return QCoreApplication::translate(window_text_context, std::string(source).c_str());
+}
+
 QLabel* make_label(QWidget* parent, const QString& name, std::string_view caption) {
-    auto* label = new QLabel(qt(caption), parent);
+    auto* label = new QLabel(window_text(caption), parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -233,27 +239,27 @@ QLabel* make_label(QWidget* parent, const QString& name, std::string_view captio
 }
 
 void set_caption(QLabel* label, std::string_view caption) {
-    label->setText(qt(caption));
+    label->setText(window_text(caption));
     if (label->property(whole_text_tip).toBool()) label->setToolTip(label->text());
 }
 
 QGroupBox* make_frame(QWidget* parent, const QString& name, std::string_view caption) {
-    auto* frame = new QGroupBox(qt(caption), parent);
+    auto* frame = new QGroupBox(window_text(caption), parent);
     frame->setObjectName(name);
     return frame;
 }
 
 QPushButton* make_button(QWidget* parent, const QString& name, std::string_view caption) {
-    auto* button = new QPushButton(qt(caption), parent);
+    auto* button = new QPushButton(window_text(caption), parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
 }
 
 QRadioButton* make_option(QWidget* parent, const QString& name, std::string_view caption, std::string_view tool_tip) {
-    auto* option = new QRadioButton(qt(caption), parent);
+    auto* option = new QRadioButton(window_text(caption), parent);
     option->setObjectName(name);
-    if (!tool_tip.empty()) option->setToolTip(qt(tool_tip));
+    if (!tool_tip.empty()) option->setToolTip(window_text(tool_tip));
     return option;
 }
 

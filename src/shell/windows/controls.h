@@ -123,6 +123,14 @@ private:
     RowListModel* model_;
 };
 
+// The texts of the windows' tables are marked QT_TRANSLATE_NOOP("Windows", ...); the
+// controls below show their captions and tool tips in the interface language, and a
+// window shows its caption and messages through window_text. A text that is no source
+// text (a number, a result) is shown as it is.
+inline constexpr const char* window_text_context = "Windows";
+QString window_text(std::string_view source);
+inline std::string window_message(std::string_view source) { return utf8(window_text(source)); }
+
 // Labels show their caption as plain text, never as markup.
 QLabel* make_label(QWidget* parent, const QString& name, std::string_view caption);
 QGroupBox* make_frame(QWidget* parent, const QString& name, std::string_view caption);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/translated.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/data_exchange.h"
 
@@ -21,9 +22,8 @@ namespace {
 
 namespace text {
 constexpr const char* main_window = QT_TRANSLATE_NOOP("grey::ModelWindow", "回到主窗口");
-constexpr const char* out_of_memory = "内存不足，本次操作没有完成，请减少数据个数后再试！";
-constexpr const char* failed_before = "本次操作没有完成（";
-constexpr const char* failed_after = "）。";
+constexpr const char* out_of_memory = QT_TRANSLATE_NOOP("Windows", "内存不足，本次操作没有完成，请减少数据个数后再试！");
+constexpr const char* failed = QT_TRANSLATE_NOOP("Windows", "本次操作没有完成（%1）。");
 }  // namespace text
 
 // The top-level widget that holds a window's controls.
@@ -180,11 +180,11 @@ void ModelWindow::run_handler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::bad_alloc&) {
-        dialogs().show_message(text::out_of_memory);
+        dialogs().show_message(window_message(text::out_of_memory));
     } catch (const std::length_error&) {
-        dialogs().show_message(text::out_of_memory);
+        dialogs().show_message(window_message(text::out_of_memory));
     } catch (const std::exception& error) {
-        dialogs().show_message(text::failed_before + std::string(error.what()) + text::failed_after);
+        dialogs().show_message(filled(window_message(text::failed), {error.what()}));
     }
 }
 
