@@ -1681,6 +1681,10 @@ greylab contributors</translation>
         <source>不能写入文件“%1”：没有写入权限或磁盘已满，原有文件没有改动。</source>
         <translation>Cannot write the file &quot;%1&quot;: there is no permission to write or the disk is full. The existing file is unchanged.</translation>
     </message>
+    <message>
+        <source>正在导出结果…</source>
+        <translation>Exporting the results…</translation>
+    </message>
 </context>
 <context>
     <name>m_dgm11</name>

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/translatable.h"
 
 namespace grey {
 
