@@ -150,7 +150,7 @@ void MainWindow::add_language_menu(QMenu* help) {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, language = item.language] {
             switch_language(language);
-            save_language(language);
+            if (keep_language_choice_) save_language(language);
         });
     }
 }

@@ -16,6 +16,9 @@ public:
 
     // The menus change at once; every window shown from now on is in the new language.
     void switch_language(Language language);
+    // Whether the Language menu's choice is kept in the user's settings: in the program,
+    // not in the scenarios and the fuzz targets.
+    void keep_language_choice(bool keep) { keep_language_choice_ = keep; }
 
 signals:
     void closed();
@@ -29,6 +32,7 @@ private:
     void show_language_texts();
 
     WindowLifecycle& lifecycle_;
+    bool keep_language_choice_ = false;
 };
 
 }  // namespace grey

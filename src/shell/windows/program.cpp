@@ -25,6 +25,7 @@ Program::Program(Dialogs* dialogs, bool follow_platform_activation, std::functio
     register_cluster_windows(catalog_);
     register_decision_windows(catalog_);
     main_ = std::make_unique<MainWindow>(catalog_, lifecycle_, [this] { end_program(); });
+    main_->keep_language_choice(dialogs == nullptr);  // the program itself, with Qt's boxes
     context_.show_main_window = [this] {
         main_->show();
         main_->raise();
