@@ -1,5 +1,7 @@
 #include "io/report.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +17,16 @@ namespace grey {
 namespace {
 
 QString chart_heading() { return QCoreApplication::translate("Report", "图形"); }
+
+// Paged output lays out every table cell, at a cost that grows faster than the rows:
+// a long table shows its first rows and says where the whole table is.
+constexpr std::size_t paged_row_limit = 1000;
+
+QString rows_left_out_note(std::size_t rows) {
+    return QCoreApplication::translate("Report", "（共%1行，此处列出前%2行；全部数据见CSV、XLSX或HTML导出）")
+        .arg(static_cast<qulonglong>(rows))
+        .arg(static_cast<qulonglong>(paged_row_limit));
+}
 
 QString escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -32,19 +44,20 @@ void add_table(QTextCursor& cursor, const Table& table) {
     }());
     if (columns == 0) return;
     const std::size_t header_rows = table.headers.empty() ? 0 : 1;
+    const std::size_t shown_rows = std::min(table.rows.size(), paged_row_limit);
     QTextTableFormat format;
     format.setBorder(0.5);
     format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setHeaderRowCount(static_cast<int>(header_rows));
-    QTextTable* text_table = cursor.insertTable(static_cast<int>(table.rows.size() + header_rows), static_cast<int>(columns), format);
+    QTextTable* text_table = cursor.insertTable(static_cast<int>(shown_rows + header_rows), static_cast<int>(columns), format);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (std::size_t c = 0; c < table.headers.size(); ++c) {
         text_table->cellAt(0, static_cast<int>(c)).firstCursorPosition().insertText(QString::fromStdString(table.headers[c]), bold);
     }
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    for (std::size_t r = 0; r < shown_rows; ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             QTextCursor cell = text_table->cellAt(static_cast<int>(r + header_rows), static_cast<int>(c)).firstCursorPosition();
             if (table.rows[r][c].number) {
@@ -56,6 +69,10 @@ void add_table(QTextCursor& cursor, const Table& table) {
         }
     }
     cursor.movePosition(QTextCursor::End);
+    if (shown_rows < table.rows.size()) {
+        cursor.insertBlock();
+        cursor.insertText(rows_left_out_note(table.rows.size()));
+    }
 }
 
 }  // namespace
@@ -84,6 +101,8 @@ std::unique_ptr<QTextDocument> report_document(const Report& report) {
     auto document = std::make_unique<QTextDocument>();
     SvgTextObject::install(*document);
     QTextCursor cursor(document.get());
+    // One edit block: the layout runs once at its end, not after every cell.
+    cursor.beginEditBlock();
     QTextCharFormat title;
     title.setFontPointSize(16);
     title.setFontWeight(QFont::Bold);
@@ -107,6 +126,7 @@ std::unique_ptr<QTextDocument> report_document(const Report& report) {
         picture.setProperty(QTextFormat::UserProperty + SvgTextObject::svg_data, report.chart_svg);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), picture);
     }
+    cursor.endEditBlock();
     return document;
 }
 

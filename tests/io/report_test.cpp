@@ -49,5 +49,18 @@ TEST(Report, DocumentHoldsTheTextAndThePdfDrawsTheChart) {
     EXPECT_GT(with_chart.data().size(), without_chart.data().size());
 }
 
+// A paged report of a long table lists its first thousand rows and says where the rest
+// is; laying out every row of 65,535 took over a minute and 58 MB of PDF.
+TEST(Report, PagedOutputOfALongTableListsItsFirstRowsAndSaysWhereTheRestIs) {
+    Table series{"生成序列", {"k", "生成值"}, {}};
+    for (int k = 1; k <= 65535; ++k) series.rows.push_back({number_cell(std::to_string(k)), number_cell(std::to_string(2 * k))});
+    const Report report{"m个数据序列生成", QDate(2026, 12, 30), {series}, QByteArray()};
+    const QString text = report_document(report)->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("2000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("2002")));
+    EXPECT_TRUE(text.contains(QStringLiteral("（共65535行，此处列出前1000行；全部数据见CSV、XLSX或HTML导出）")));
+    EXPECT_NE(report_html(report).find(">131070</td>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace grey
