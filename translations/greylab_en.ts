@@ -127,11 +127,11 @@ greylab contributors</translation>
     </message>
     <message>
         <source>请输入指标数域的左延拓值</source>
-        <translation>Enter the left extension value of the indicator's range</translation>
+        <translation>Enter the left extension value of the indicator&apos;s range</translation>
     </message>
     <message>
         <source>请输入指标数域的右延拓值</source>
-        <translation>Enter the right extension value of the indicator's range</translation>
+        <translation>Enter the right extension value of the indicator&apos;s range</translation>
     </message>
     <message>
         <source>对象、指标和灰类个数太多，数据表过大，请重新输入！</source>
@@ -227,7 +227,7 @@ greylab contributors</translation>
     </message>
     <message>
         <source>个目标的效果样本值，行代表事件，列代表对策！数据之间用“,”连接，每行代表一个事件！</source>
-        <translation> objectives: rows are events, columns are countermeasures! Separate the values with ",", one row for each event!</translation>
+        <translation> objectives: rows are events, columns are countermeasures! Separate the values with &quot;,&quot;, one row for each event!</translation>
     </message>
     <message>
         <source>请输入对第</source>
@@ -643,33 +643,33 @@ greylab contributors</translation>
         <translation>All relational degrees are 1</translation>
     </message>
     <message>
-        <source>关联系数为：<byte value="xd" />
+        <source>关联系数为：<byte value="xd"/>
 </source>
-        <translation>Relational coefficients:<byte value="xd" />
+        <translation>Relational coefficients:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>灰色关联度：<byte value="xd" />
+        <source>灰色关联度：<byte value="xd"/>
 </source>
-        <translation>Grey relational degrees:<byte value="xd" />
+        <translation>Grey relational degrees:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>灰色绝对关联度：<byte value="xd" />
+        <source>灰色绝对关联度：<byte value="xd"/>
 </source>
-        <translation>Grey absolute relational degrees:<byte value="xd" />
+        <translation>Grey absolute relational degrees:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>灰色相对关联度：<byte value="xd" />
+        <source>灰色相对关联度：<byte value="xd"/>
 </source>
-        <translation>Grey relative relational degrees:<byte value="xd" />
+        <translation>Grey relative relational degrees:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>综合关联度<byte value="xd" />
+        <source>综合关联度<byte value="xd"/>
 </source>
-        <translation>Grey synthetic relational degrees<byte value="xd" />
+        <translation>Grey synthetic relational degrees<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -678,6 +678,10 @@ greylab contributors</translation>
     <message>
         <source>图形</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>（共%1行，此处列出前%2行；全部数据见CSV、XLSX或HTML导出）</source>
+        <translation>(%1 rows in all, the first %2 listed here; the CSV, XLSX or HTML export holds every row)</translation>
     </message>
 </context>
 <context>
@@ -743,7 +747,7 @@ greylab contributors</translation>
     </message>
     <message>
         <source>第%1行第%2列的“%3”不是数字，请改正后再计算。</source>
-        <translation>"%3" at line %1, column %2 is not a number. Please correct it and compute again.</translation>
+        <translation>&quot;%3&quot; at line %1, column %2 is not a number. Please correct it and compute again.</translation>
     </message>
     <message>
         <source>第%1行第%2列缺少数值，请改正后再计算。</source>
@@ -751,7 +755,7 @@ greylab contributors</translation>
     </message>
     <message>
         <source>第%1行第%2列的“%3”超出数值范围，请改正后再计算。</source>
-        <translation>"%3" at line %1, column %2 is out of the range of numbers. Please correct it and compute again.</translation>
+        <translation>&quot;%3&quot; at line %1, column %2 is out of the range of numbers. Please correct it and compute again.</translation>
     </message>
     <message>
         <source>请在数据框中输入数据。</source>
@@ -1478,7 +1482,7 @@ greylab contributors</translation>
     </message>
     <message>
         <source>%1“%2”按%3读取</source>
-        <translation>%1 "%2" read as %3</translation>
+        <translation>%1 &quot;%2&quot; read as %3</translation>
     </message>
     <message>
         <source>%1为空，按0读取</source>
@@ -1643,23 +1647,23 @@ greylab contributors</translation>
     </message>
     <message>
         <source>不能读取文件“%1”：文件不存在或没有读取权限。</source>
-        <translation>Cannot read the file "%1": it does not exist or may not be read.</translation>
+        <translation>Cannot read the file &quot;%1&quot;: it does not exist or may not be read.</translation>
     </message>
     <message>
         <source>文件“%1”是空的。</source>
-        <translation>The file "%1" is empty.</translation>
+        <translation>The file &quot;%1&quot; is empty.</translation>
     </message>
     <message>
         <source>文件“%1”不是文本数据文件。</source>
-        <translation>The file "%1" is not a text data file.</translation>
+        <translation>The file &quot;%1&quot; is not a text data file.</translation>
     </message>
     <message>
         <source>文件“%1”不是可读的Excel工作簿。</source>
-        <translation>The file "%1" is not a readable Excel workbook.</translation>
+        <translation>The file &quot;%1&quot; is not a readable Excel workbook.</translation>
     </message>
     <message>
         <source>文件“%1”中没有数据。</source>
-        <translation>The file "%1" holds no data.</translation>
+        <translation>The file &quot;%1&quot; holds no data.</translation>
     </message>
     <message>
         <source>文件中的数据太少：本窗口至少需要%1个数据，文件中只有%2个。</source>
@@ -1679,7 +1683,7 @@ greylab contributors</translation>
     </message>
     <message>
         <source>不能写入文件“%1”：没有写入权限或磁盘已满，原有文件没有改动。</source>
-        <translation>Cannot write the file "%1": there is no permission to write or the disk is full. The existing file is unchanged.</translation>
+        <translation>Cannot write the file &quot;%1&quot;: there is no permission to write or the disk is full. The existing file is unchanged.</translation>
     </message>
     <message>
         <source>正在导出结果…</source>
