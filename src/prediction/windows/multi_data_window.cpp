@@ -1,7 +1,6 @@
 #include "prediction/windows/multi_data_window.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -13,7 +12,7 @@
 #include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
 #include "prediction/windows/checks_box.h"
-#include "prediction/windows/error_summary.h"
+#include "prediction/windows/result_frames.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
@@ -58,18 +57,14 @@ struct MultiDataFrames {
     QGroupBox* checks;
 };
 
-// The fixed-pitch font of result columns.
-QFont result_font() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
-
-QGroupBox* frame_holding(QWidget* form, const QString& name, std::string_view caption, QWidget* content,
-                         const char* column_heading = nullptr) {
+// A frame that one control fills, under a line of column headings in the control's font.
+QGroupBox* headed_frame(QWidget* form, const QString& name, std::string_view caption, QWidget* content,
+                        const char* column_heading) {
     QGroupBox* frame = make_frame(form, name, caption);
     auto* layout = new QVBoxLayout(frame);
-    if (column_heading) {
-        QLabel* label = make_label(frame, name + "Heading", heading_text(column_heading));
-        label->setFont(content->font());
-        layout->addWidget(label);
-    }
+    QLabel* label = make_label(frame, name + "Heading", heading_text(column_heading));
+    label->setFont(content->font());
+    layout->addWidget(label);
     layout->addWidget(content);
     return frame;
 }
@@ -81,12 +76,6 @@ QGroupBox* parameter_frame(QWidget* form, std::string_view caption, TextBox* a, 
     layout->addWidget(a, 0, 1);
     layout->addWidget(make_label(frame, "CaptionB", "b"), 1, 0);
     layout->addWidget(b, 1, 1);
-    return frame;
-}
-
-QGroupBox* error_frame(QWidget* form, std::string_view caption, QLabel* mean, QLabel* response) {
-    QGroupBox* frame = make_frame(form, "Frame4", caption);
-    arrange_error_summary(frame, mean, response);
     return frame;
 }
 
@@ -136,9 +125,9 @@ void MultiDataWindow::create_controls(QWidget* form) {
     fit->setMinimumHeight(lines_high(fit, 10));
     forecast_list_->setMinimumHeight(lines_high(forecast_list_, 10));
     forecast_list_->setMinimumWidth(22 * forecast_list_->fontMetrics().averageCharWidth());
-    QGroupBox* fit_frame = frame_holding(form, "Frame3", text::fit_frame, fit, heading::fit);
+    QGroupBox* fit_frame = headed_frame(form, "Frame3", text::fit_frame, fit, heading::fit);
     QGroupBox* errors_frame = error_frame(form, texts_.frames.errors, mean_error_label_, response_label_);
-    QGroupBox* forecasts_frame = frame_holding(form, "Frame5", texts_.frames.forecasts, forecast_list_, heading::forecasts);
+    QGroupBox* forecasts_frame = headed_frame(form, "Frame5", texts_.frames.forecasts, forecast_list_, heading::forecasts);
     QPushButton** by_number[] = {&compute_button_, &metabolism_button_, &forecast_button_, &reset_button_};
     for (const MultiDataTexts::Button& button : texts_.buttons) {
         *by_number[button.number - 1] = make_button(form, QString("Command%1").arg(button.number), button.caption);

@@ -1,5 +1,5 @@
 #pragma once
-// Frames and the result font of the series-block prediction windows.
+// Frames and the result font of the prediction windows.
 #include <string_view>
 
 #include <QFont>
