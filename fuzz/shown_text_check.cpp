@@ -41,7 +41,16 @@ std::string number_fault(std::string_view run) {
 
 std::string shown_text_fault(std::string_view text) {
     static constexpr std::array<std::string_view, 6> raw_words = {"nan", "inf", "infinity", "ind", "qnan", "snan"};
+    // A notice quotes what the user typed between “ and ”; that text is theirs, not ours.
+    static constexpr std::string_view open_quote = "\u201C", close_quote = "\u201D";
     for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, open_quote.size(), open_quote) == 0) {
+            const std::size_t close = text.find(close_quote, i + open_quote.size());
+            if (close != std::string_view::npos) {
+                i = close + close_quote.size();
+                continue;
+            }
+        }
         const char c = text[i];
         if (is_letter(c)) {
             std::size_t end = i;

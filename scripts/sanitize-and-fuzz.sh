@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libraries, the scenario runner and the case tables with AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs the whole suite under them (build-asan/),
-# then builds the libFuzzer targets with clang (build-fuzz/) and runs each for
-# FUZZ_SECONDS (30 by default) on its seed corpus plus new inputs. Any report fails.
+# then builds the libFuzzer targets with clang (build-fuzz/) and runs each on its seeds
+# plus new inputs. Any report fails.
+# The run is repeatable: a fixed random seed (FUZZ_SEED, 1 by default), a fixed number of
+# inputs per target, and a fresh corpus, so every machine tries the same inputs in the same
+# order; FUZZ_SECONDS (90 by default) only bounds a slow machine, which then tries a prefix
+# of them. For a search of its own, give another FUZZ_SEED, or FUZZ_SEED=0 for a random one.
 # A crashing input is written to build-fuzz/crashes/; once mended, add it to the target's
 # seeds in fuzz/seeds/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-fuzz_seconds="${FUZZ_SECONDS:-30}"
+fuzz_seconds="${FUZZ_SECONDS:-90}"
+fuzz_seed="${FUZZ_SEED:-1}"
 jobs="$(nproc)"
 
 # Huge counts must reach the program's own refusal (std::bad_alloc), not ASan's.
@@ -15,31 +20,35 @@ export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
-start=$(date +%s)
-mkdir -p build-asan build-fuzz/crashes
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGREYLAB_SANITIZE=ON > build-asan/configure.log ||
-  { cat build-asan/configure.log; exit 1; }
-ninja -C build-asan greylab_tests greylab_io_tests grey-scenario greylab_chart_tests greylab_widget_tests
-# The real-program checks under Xvfb run in the plain build; here, the case tables and scenarios.
-(cd build-asan && ctest --output-on-failure -j "$jobs" -E '^real_program$')
-echo "sanitizer suite: $(( $(date +%s) - start )) s"
+mkdir -p build-fuzz/crashes
+# FUZZ_ONLY=1 skips the sanitizer suite, for a run of the fuzz targets alone.
+if [ "${FUZZ_ONLY:-0}" != 1 ]; then
+  start=$(date +%s)
+  mkdir -p build-asan
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGREYLAB_SANITIZE=ON > build-asan/configure.log ||
+    { cat build-asan/configure.log; exit 1; }
+  ninja -C build-asan greylab_tests greylab_io_tests grey-scenario greylab_chart_tests greylab_widget_tests
+  # The real-program checks under Xvfb run in the plain build; here, the case tables and scenarios.
+  (cd build-asan && ctest --output-on-failure -j "$jobs" -E '^real_program$')
+  echo "sanitizer suite: $(( $(date +%s) - start )) s"
+fi
 
 start=$(date +%s)
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > build-fuzz/configure.log ||
   { cat build-fuzz/configure.log; exit 1; }
 ninja -C build-fuzz fuzz_number_conventions fuzz_readers fuzz_windows
 failed=0
-for target in numbers:fuzz_number_conventions readers:fuzz_readers windows:fuzz_windows; do
-  seeds="${target%%:*}"
-  program="${target#*:}"
-  corpus="fuzz/corpus-$seeds"
+for target in numbers:fuzz_number_conventions:400000 readers:fuzz_readers:40000 windows:fuzz_windows:300; do
+  IFS=: read -r seeds program runs <<< "$target"
+  corpus="build-fuzz/corpus-$seeds"
+  rm -rf "$corpus"
   mkdir -p "$corpus"
-  options=(-max_total_time="$fuzz_seconds" -timeout=60 -rss_limit_mb=4096 -artifact_prefix=build-fuzz/crashes/"$seeds"-
-           -print_final_stats=1)
+  options=(-seed="$fuzz_seed" -runs="$runs" -max_total_time="$fuzz_seconds" -timeout=60 -rss_limit_mb=4096
+           -artifact_prefix=build-fuzz/crashes/"$seeds"- -print_final_stats=1)
   # The toolkit keeps its own allocations to the end of the process.
   if [ "$seeds" = windows ]; then options+=(-detect_leaks=0); fi
   if build-fuzz/"$program" "${options[@]}" "$corpus" "fuzz/seeds/$seeds" > "build-fuzz/$program.log" 2>&1; then
-    echo "$program: $(grep -m1 '^stat::number_of_executed_units' "build-fuzz/$program.log" | awk '{print $2}') executions in ${fuzz_seconds} s"
+    echo "$program: $(grep -m1 '^stat::number_of_executed_units' "build-fuzz/$program.log" | awk '{print $2}') executions"
   else
     failed=1
     echo "$program found a fault:"
@@ -48,7 +57,7 @@ for target in numbers:fuzz_number_conventions readers:fuzz_readers windows:fuzz_
 done
 # How far the window fuzzer reaches: every input of its corpus run once with coverage.
 if build-fuzz/fuzz_windows -runs=0 -print_coverage=1 -detect_leaks=0 -timeout=60 -rss_limit_mb=4096 \
-     fuzz/corpus-windows fuzz/seeds/windows > build-fuzz/fuzz_windows.coverage 2>&1; then
+     build-fuzz/corpus-windows fuzz/seeds/windows > build-fuzz/fuzz_windows.coverage 2>&1; then
   /usr/bin/python3 scripts/fuzz_reach.py build-fuzz/fuzz_windows.coverage build-fuzz/fuzz_windows.handlers
   echo "(each handler's edges: build-fuzz/fuzz_windows.handlers)"
 else
