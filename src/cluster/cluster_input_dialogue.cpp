@@ -109,14 +109,17 @@ std::optional<WhitenizationTable> ask_whitenization_functions(std::size_t m, std
     return table;
 }
 
-Series ask_indicator_weights(std::size_t m, Dialogs& dialogs) {
+std::optional<Series> ask_indicator_weights(std::size_t m, Dialogs& dialogs) {
     Series weights = empty_series(m);
+    const bool cancel_ends = m > weights_cancelled_as_zero;
     std::string prompt;
     for (std::size_t j = 1; j <= m; ++j) {
         prompt = translated("Cluster", text::weight_question_1);
         append_signed_number_text(prompt, static_cast<double>(j));
         prompt += translated("Cluster", text::weight_question_2);
-        weights[j] = val_number(dialogs.ask_text(prompt));
+        const std::optional<std::string> answer = dialogs.ask_answer(prompt);
+        if (!answer && cancel_ends) return std::nullopt;
+        weights[j] = val_number(answer.value_or(""));
     }
     return weights;
 }

@@ -26,8 +26,11 @@ void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs, const OfferedCl
 // nullopt when a four-values answer is empty, which abandons the run.
 std::optional<WhitenizationTable> ask_whitenization_functions(std::size_t m, std::size_t s, Dialogs& dialogs);
 
-// The weight eta(j) of every indicator j = 1..m; an empty answer weighs 0.
-Series ask_indicator_weights(std::size_t m, Dialogs& dialogs);
+// The weight eta(j) of every indicator j = 1..m; an empty or cancelled answer weighs 0.
+// Past weights_cancelled_as_zero indicators no one types them all by hand, and Cancel
+// ends the run instead (nullopt), so that it never takes a Cancel per indicator.
+inline constexpr std::size_t weights_cancelled_as_zero = 100;
+std::optional<Series> ask_indicator_weights(std::size_t m, Dialogs& dialogs);
 
 // For every object and indicator the division points and the two extension values; each
 // indicator's row keeps what was typed for the last object. nullopt when a division

@@ -14,9 +14,15 @@ constexpr const char* three_classes_only = QT_TRANSLATE_NOOP("Cluster", "因模�
 constexpr const char* classes_question = QT_TRANSLATE_NOOP("Cluster", "请输入灰类个数：");
 }  // namespace text
 
-Matrix read_samples(const ClusterCounts& counts, std::string_view sample_text) {
-    Matrix samples(count_size(counts.objects), count_size(counts.indicators));
-    row_reader(sample_text, samples);
+// The samples read in a step of their own; nullopt when it was cancelled.
+std::optional<Matrix> read_samples(const ClusterCounts& counts, std::string_view sample_text, const ClusterRunSteps& run) {
+    Matrix samples;
+    if (!run_step(run.steps, 0, [&](WorkWatch&) {
+            samples = Matrix(count_size(counts.objects), count_size(counts.indicators));
+            row_reader(sample_text, samples);
+            if (run.samples_read) run.samples_read(samples.rows(), samples.columns());
+        }))
+        return std::nullopt;
     return samples;
 }
 
@@ -27,37 +33,51 @@ struct TypedFunctions {
 
 // The first steps of the two methods with typed functions; nullopt without counts, without
 // classes, or when the functions are abandoned.
-std::optional<TypedFunctions> samples_and_functions(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+std::optional<TypedFunctions> samples_and_functions(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                    const ClusterRunSteps& run) {
     // A class count of 0 (a cancelled question) is a count of 0: no class to assign an object to.
     if (!counts_given(counts) || counts.classes == 0) return std::nullopt;
-    Matrix samples = read_samples(counts, sample_text);
+    std::optional<Matrix> samples = read_samples(counts, sample_text, run);
+    if (!samples) return std::nullopt;
     auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
     if (!functions) return std::nullopt;
-    return TypedFunctions{std::move(samples), std::move(*functions)};
+    return TypedFunctions{std::move(*samples), std::move(*functions)};
 }
 
-ClusterResult decided(Coefficients sigma) {
-    ClassDecision classes = assign_classes(sigma);
-    return ClusterResult{std::move(sigma), std::move(classes)};
+// The coefficients and the classes, computed in one step; nullopt when it was cancelled.
+std::optional<ClusterResult> decided(const ClusterRunSteps& run, const std::function<Coefficients()>& coefficients) {
+    ClusterResult result;
+    if (!run_step(run.steps, 0, [&](WorkWatch&) {
+            result.coefficients = coefficients();
+            result.classes = assign_classes(result.coefficients);
+        }))
+        return std::nullopt;
+    return result;
 }
 
 }  // namespace
 
-std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
-    const auto typed = samples_and_functions(counts, sample_text, dialogs);
+std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                     const ClusterRunSteps& run) {
+    const auto typed = samples_and_functions(counts, sample_text, dialogs, run);
     if (!typed) return std::nullopt;
-    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
-    return decided(fixed_weight_coefficients(typed->samples, typed->functions, weights));
+    const std::optional<Series> weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
+    if (!weights) return std::nullopt;
+    return decided(run, [&] { return fixed_weight_coefficients(typed->samples, typed->functions, *weights); });
 }
 
-std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
-    const auto typed = samples_and_functions(counts, sample_text, dialogs);
+std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                        const ClusterRunSteps& run) {
+    const auto typed = samples_and_functions(counts, sample_text, dialogs, run);
     if (!typed) return std::nullopt;
-    const ClassWeights weights = class_weights(typed->functions);
-    return decided(variable_weight_coefficients(typed->samples, typed->functions, weights.weights));
+    return decided(run, [&] {
+        const ClassWeights weights = class_weights(typed->functions);
+        return variable_weight_coefficients(typed->samples, typed->functions, weights.weights);
+    });
 }
 
-std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs) {
+std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                   const ClusterRunSteps& run) {
     if (counts.indicators <= 0) ask_cluster_counts(counts, dialogs);
     if (!counts_given(counts)) return std::nullopt;
     if (counts.classes != 3) {
@@ -68,11 +88,13 @@ std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::s
         if (count_problem(asked.classes) == CountProblem::none && !counts_too_large(asked)) counts = asked;
         if (counts.classes != 3) return std::nullopt;
     }
-    const Matrix samples = read_samples(counts, sample_text);
+    const std::optional<Matrix> samples = read_samples(counts, sample_text, run);
+    if (!samples) return std::nullopt;
     const auto rows = ask_division_points(count_size(counts.objects), count_size(counts.indicators), dialogs);
     if (!rows) return std::nullopt;
-    const Series weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
-    return decided(triangular_coefficients(samples, *rows, weights));
+    const std::optional<Series> weights = ask_indicator_weights(count_size(counts.indicators), dialogs);
+    if (!weights) return std::nullopt;
+    return decided(run, [&] { return triangular_coefficients(*samples, *rows, *weights); });
 }
 
 }  // namespace grey

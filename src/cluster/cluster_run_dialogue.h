@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "cluster/clustering.h"
 #include "shell/dialogs.h"
+#include "shell/step_runner.h"
 
 namespace grey {
 
@@ -13,19 +16,31 @@ struct ClusterResult {
     ClassDecision classes;
 };
 
+// What a run needs from its window beyond the questions.
+struct ClusterRunSteps {
+    // Runs the long steps (reading the samples, the coefficients and classes); a cancelled
+    // step abandons the run.
+    StepRunner steps = run_step_in_place;
+    // Told, inside the reading step, the sizes of the samples just read from the text.
+    std::function<void(std::size_t objects, std::size_t indicators)> samples_read;
+};
+
 // Each run reads the samples from sample_text (one object per line) and asks what it
 // needs through dialogs. nullopt when the run does nothing (no counts) or is abandoned;
 // then nothing shown may change.
 
 // Fixed weights: typed functions and typed indicator weights.
-std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs);
+std::optional<ClusterResult> fixed_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                     const ClusterRunSteps& run = {});
 
 // Variable weights: typed functions, weights from their critical values.
-std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs);
+std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                     const ClusterRunSteps& run = {});
 
 // End-point triangular functions from typed division points, three grey classes only;
 // asks the counts first while no indicator count is given, and the class count again
 // when it is not 3.
-std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs);
+std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                                     const ClusterRunSteps& run = {});
 
 }  // namespace grey

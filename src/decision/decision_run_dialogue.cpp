@@ -1,6 +1,8 @@
 #include "decision/decision_run_dialogue.h"
 
+#include <cmath>
 #include <new>
+#include <optional>
 
 #include "decision/decision_texts.h"
 #include "shell/number_text.h"
@@ -40,19 +42,19 @@ double ask_number(Dialogs& dialogs, const std::string& prompt) { return val_numb
 enum class MeasuresEnd { computed, ended };
 
 // Step 5: each objective's kind is asked and its measures computed before the next.
-MeasuresEnd ask_and_compute_measures(DecisionTables& tables, Dialogs& dialogs) {
+MeasuresEnd ask_and_compute_measures(DecisionTables& tables, Dialogs& dialogs, const StepRunner& steps) {
     for (std::size_t k = 1; k <= tables.sizes.s; ++k) {
         const double kind = ask_number(dialogs, numbered("Decision", text::kind_question_start, k, text::kind_question_end));
         if (kind == 0) return MeasuresEnd::ended;
         MeasureOutcome outcome = MeasureOutcome::computed;
-        if (kind == 1) {
-            outcome = upper_limit_measures(tables, k);
-        } else if (kind == 2) {
-            outcome = lower_limit_measures(tables, k);
-        } else if (kind == 3) {
-            const double u0 = ask_number(dialogs, numbered("DecisionModerate", text::moderate_question_start, k, text::moderate_question_end));
-            outcome = moderate_measures(tables, k, u0);
-        }
+        double u0 = 0;
+        if (kind == 3) u0 = ask_number(dialogs, numbered("DecisionModerate", text::moderate_question_start, k, text::moderate_question_end));
+        if (!run_step(steps, 0, [&](WorkWatch&) {
+                if (kind == 1) outcome = upper_limit_measures(tables, k);
+                if (kind == 2) outcome = lower_limit_measures(tables, k);
+                if (kind == 3) outcome = moderate_measures(tables, k, u0);
+            }))
+            return MeasuresEnd::ended;
         if (outcome == MeasureOutcome::zero_sample) {
             dialogs.show_message(translated("Decision", text::zero_sample));
             return MeasuresEnd::ended;
@@ -77,40 +79,64 @@ bool decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
         dialogs.show_message(problem == CountProblem::too_large ? translated("Decision", text::too_many_samples) : count_problem_message(problem));
         return false;
     }
-    create_sample_tables(tables, decision_sizes(counts));
-    read_effect_samples(sample_text, tables);
-    find_sample_extremes(tables);
-    if (ask_and_compute_measures(tables, dialogs) == MeasuresEnd::ended) return false;
-    writers.consistent(consistent_measure_text(tables));
+    const StepRunner& steps = writers.steps;
+    if (!run_step(steps, 0, [&](WorkWatch&) {
+            create_sample_tables(tables, decision_sizes(counts));
+            read_effect_samples(sample_text, tables);
+            if (writers.samples_read) writers.samples_read(tables.effect_samples.rows(), tables.effect_samples.columns());
+            find_sample_extremes(tables);
+        }))
+        return false;
+    if (ask_and_compute_measures(tables, dialogs, steps) == MeasuresEnd::ended) return false;
+    std::string consistent;
+    if (!run_step(steps, 0, [&](WorkWatch&) { consistent = consistent_measure_text(tables); })) return false;
+    writers.consistent(consistent);
 
     const std::size_t s = tables.sizes.s;
     tables.objective_weights = empty_series(s);
     for (std::size_t k = 1; k <= s; ++k) {
-        tables.objective_weights[k] = ask_number(dialogs, numbered("DecisionWeight", text::weight_question_start, k, text::weight_question_end));
+        const std::optional<std::string> answer =
+            dialogs.ask_answer(numbered("DecisionWeight", text::weight_question_start, k, text::weight_question_end));
+        if (!answer && s > objective_weights_cancelled_as_zero) return false;
+        tables.objective_weights[k] = val_number(answer.value_or(""));
     }
     if (!weights_sum_to_one(tables.objective_weights, s)) {
         dialogs.show_message(translated("Decision", text::wrong_weights));
         return false;
     }
 
-    if (!compute_synthetic_measures(tables)) {
+    bool in_range = false;
+    std::string synthetic, optimal;
+    if (!run_step(steps, 0, [&](WorkWatch&) {
+            in_range = compute_synthetic_measures(tables);
+            if (!in_range) return;
+            synthetic = synthetic_measure_text(tables);
+            find_optimal_situations(tables);
+            optimal = optimal_situation_text(tables);
+        }))
+        return false;
+    if (!in_range) {
         dialogs.show_message(translated("Decision", text::synthetic_out_of_range));
         return false;
     }
-    writers.synthetic(synthetic_measure_text(tables));
-    find_optimal_situations(tables);
-    writers.optimal(optimal_situation_text(tables));
+    writers.synthetic(synthetic);
+    writers.optimal(optimal);
     return true;
 }
 
 }  // namespace
 
-void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs) {
-    counts.events = ask_number(dialogs, translated("Decision", text::events_question));
+void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs, const OfferedDecisionCounts& offered) {
+    const auto offer = [](std::size_t count) { return count ? std::to_string(count) : std::string(); };
+    counts.events = val_number(dialogs.ask_text(translated("Decision", text::events_question), offer(offered.rows)));
     if (counts.events == 0) return;
-    counts.countermeasures = ask_number(dialogs, translated("Decision", text::countermeasures_question));
+    counts.countermeasures = val_number(dialogs.ask_text(translated("Decision", text::countermeasures_question), offer(offered.columns)));
     if (counts.countermeasures == 0) return;
-    counts.objectives = ask_number(dialogs, translated("Decision", text::objectives_question));
+    // The file's rows are the events of every objective: s blocks of n lines.
+    const double blocks = static_cast<double>(offered.rows) / counts.events;
+    const bool blocks_whole = offered.rows && counts.events >= 1 && blocks == std::floor(blocks);
+    counts.objectives = val_number(dialogs.ask_text(translated("Decision", text::objectives_question),
+                                                    blocks_whole ? offer(static_cast<std::size_t>(blocks)) : std::string()));
     if (counts.objectives != 0) {
         dialogs.show_message(translated("Decision", text::notice_start) + signed_number_text(counts.objectives) + translated("Decision", text::notice_end));
     }

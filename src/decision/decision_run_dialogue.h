@@ -5,6 +5,7 @@
 
 #include "decision/situation_decision.h"
 #include "shell/dialogs.h"
+#include "shell/step_runner.h"
 
 namespace grey {
 
@@ -14,16 +15,31 @@ struct DecisionState {
     DecisionTables tables;
 };
 
-// Where a decision run writes its three result texts, each at its own step.
+// Where a decision run writes its three result texts, each at its own step, and what
+// else it needs from its window.
 struct DecisionWriters {
     std::function<void(const std::string&)> consistent;
     std::function<void(const std::string&)> synthetic;
     std::function<void(const std::string&)> optimal;
+    // Runs the long steps (reading, measures, texts); a cancelled step ends the run.
+    StepRunner steps = run_step_in_place;
+    // Told, inside the reading step, the rows and columns just read from the sample text.
+    std::function<void(std::size_t rows, std::size_t columns)> samples_read = nullptr;
+};
+
+// A data file's rows and columns, offered by the count questions: n as the rows (one
+// objective), m as the columns, and s as the rows over the n answered when it divides them.
+struct OfferedDecisionCounts {
+    std::size_t rows = 0, columns = 0;
 };
 
 // Asks n, m and s in turn (an answer of 0 to n or m ends the questions) and tells
 // how to type the samples when s is not 0.
-void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs);
+void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs, const OfferedDecisionCounts& offered = {});
+
+// Past this many objectives no one types every weight by hand: Cancel on a weight then
+// ends the run, where it otherwise weighs 0.
+inline constexpr std::size_t objective_weights_cancelled_as_zero = 100;
 
 // One single-objective situation decision on the sample text: asks each objective's
 // measure kind (and moderate value) as it computes it, then the weights. Writes the

@@ -19,7 +19,7 @@ constexpr double largest_row_count = 32767;
 
 }  // namespace
 
-bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs) {
+bool ask_relation_sizes(RelationMatrixSizes& sizes, Dialogs& dialogs) {
     const double rows = val_number(dialogs.ask_text(translated("Relation", text::rows_question), sizes.offered_rows));
     if (rows == 0) return false;
     if (const CountProblem problem = count_problem(rows); problem != CountProblem::none && problem != CountProblem::too_large) {
@@ -43,8 +43,18 @@ bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matr
         dialogs.show_message(translated("Relation", relation_matrix_too_large));
         return false;
     }
-    A = Matrix(static_cast<std::size_t>(sizes.n), count_size(sizes.m));
+    return true;
+}
+
+Matrix read_relation_matrix(const RelationMatrixSizes& sizes, std::string_view text) {
+    Matrix A(static_cast<std::size_t>(sizes.n), count_size(sizes.m));
     row_reader(text, A);
+    return A;
+}
+
+bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs) {
+    if (!ask_relation_sizes(sizes, dialogs)) return false;
+    A = read_relation_matrix(sizes, text);
     return true;
 }
 

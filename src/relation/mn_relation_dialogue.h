@@ -17,9 +17,15 @@ struct RelationMatrixSizes {
     std::string offered_rows, offered_columns;
 };
 
-// Asks the number of rows and then of columns and reads the rows of text into A; false
-// when the operation ends here (an answer of 0, or a refused count after its message),
-// and A is then as it was.
+// Asks the number of rows and then of columns; false when the operation ends here (an
+// answer of 0, or a refused count after its message).
+bool ask_relation_sizes(RelationMatrixSizes& sizes, Dialogs& dialogs);
+
+// The rows of text read into a matrix of the sizes answered.
+Matrix read_relation_matrix(const RelationMatrixSizes& sizes, std::string_view text);
+
+// Both: asks the sizes and reads the rows of text into A; false when the operation ends
+// at the questions, and A is then as it was.
 bool ask_relation_matrix(RelationMatrixSizes& sizes, std::string_view text, Matrix& A, Dialogs& dialogs);
 
 // The refusal of a matrix that does not fit: too many values, or not enough memory.

@@ -18,6 +18,10 @@ public:
     virtual void show_message(const std::string& text, const std::optional<std::string>& title = std::nullopt) = 0;
     // An input box pre-filled with default_text; the typed text on OK, "" on Cancel or close.
     virtual std::string ask_text(const std::string& prompt, const std::string& default_text = "") = 0;
+    // The same box, telling Cancel (or close) from an empty answer: none on Cancel.
+    virtual std::optional<std::string> ask_answer(const std::string& prompt, const std::string& default_text = "") {
+        return ask_text(prompt, default_text);
+    }
     // A choice among items (a column or a sheet of a data file); the chosen item's
     // index, none on Cancel. Boxes that cannot choose cancel.
     virtual std::optional<std::size_t> choose_item(const std::string& prompt, const std::vector<std::string>& items) {

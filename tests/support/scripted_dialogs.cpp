@@ -54,6 +54,10 @@ void ScriptedDialogs::show_message(const std::string& text, const std::optional<
 }
 
 std::string ScriptedDialogs::ask_text(const std::string& prompt, const std::string& default_text) {
+    return ask_answer(prompt, default_text).value_or("");
+}
+
+std::optional<std::string> ScriptedDialogs::ask_answer(const std::string& prompt, const std::string& default_text) {
     const std::string came = "ask " + escaped(prompt) + " default " + escaped(default_text);
     if (!failure_.empty()) return "";
     if (expected_.empty()) {
@@ -71,7 +75,7 @@ std::string ScriptedDialogs::ask_text(const std::string& prompt, const std::stri
     switch (box.answer) {
     case ExpectedBox::Answer::text: return box.answer_text;
     case ExpectedBox::Answer::ok: return default_text;
-    case ExpectedBox::Answer::cancel: return "";
+    case ExpectedBox::Answer::cancel: return std::nullopt;
     }
     return "";
 }

@@ -9,8 +9,10 @@
 
 #include "cluster/cluster_input_dialogue.h"
 #include "cluster/cluster_texts.h"
+#include "shell/reading_notice.h"
 #include "shell/translated.h"
-
+#include "shell/windows/notice_text.h"
+#include "shell/windows/progress_steps.h"
 #include "shell/windows/result_cells.h"
 
 namespace grey {
@@ -105,31 +107,44 @@ void DbclusterWindow::activate() {
 }
 
 void DbclusterWindow::fixed_weight() {
-    run([this] { return fixed_weight_clustering(counts_, Text1->box_text(), dialogs()); });
+    run([this](const std::string& samples, const ClusterRunSteps& steps) { return fixed_weight_clustering(counts_, samples, dialogs(), steps); });
 }
 
 void DbclusterWindow::variable_weight() {
-    run([this] { return variable_weight_clustering(counts_, Text1->box_text(), dialogs()); });
+    run([this](const std::string& samples, const ClusterRunSteps& steps) { return variable_weight_clustering(counts_, samples, dialogs(), steps); });
 }
 
 void DbclusterWindow::triangular() {
-    run([this] { return triangular_clustering(counts_, Text1->box_text(), dialogs()); });
+    run([this](const std::string& samples, const ClusterRunSteps& steps) { return triangular_clustering(counts_, samples, dialogs(), steps); });
 }
 
-void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& method) {
+void DbclusterWindow::run(const ClusterMethod& method) {
+    const std::string samples = Text1->box_text();
+    std::optional<std::string> notice;  // set once the run has read the samples
+    const ClusterRunSteps steps{progress_steps(form()), [&](std::size_t objects, std::size_t indicators) {
+                                    notice = notice_text(rows_reading_notice(samples, objects, indicators), NoticeUnit::line);
+                                }};
     std::optional<ClusterResult> result;
+    std::string coefficients, conclusion;
     try {
-        result = method();
+        result = method(samples, steps);
+        if (notice) show_notice(*notice);
+        if (!result) return;
+        // Sums beyond the range of a double would show no number: refuse them, keep the old texts.
+        if (!all_finite(result->coefficients)) return dialogs().show_message(window_message(text::out_of_range));
+        // The texts are built off the window; the boxes change only once both are there.
+        if (!run_step(steps.steps, 0, [&](WorkWatch&) {
+                coefficients = coefficient_text(result->coefficients);
+                conclusion = conclusion_text(result->classes);
+            }))
+            return;
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(translated("Cluster", tables_too_large_text));
     } catch (const std::length_error&) {
         return dialogs().show_message(translated("Cluster", tables_too_large_text));
     }
-    if (!result) return;
-    // Sums beyond the range of a double would show no number: refuse them, keep the old texts.
-    if (!all_finite(result->coefficients)) return dialogs().show_message(window_message(text::out_of_range));
-    Text2->set_box_text(coefficient_text(result->coefficients));
-    Text3->set_box_text(conclusion_text(result->classes));
+    Text2->set_box_text(coefficients);
+    Text3->set_box_text(conclusion);
     Chart->set_bars(matrix_bars(
         result->coefficients, [](std::size_t i) { return filled(window_message(text::chart_object), {std::to_string(i)}); },
         [](std::size_t k) { return filled(window_message(text::chart_class), {std::to_string(k)}); },
@@ -138,6 +153,7 @@ void DbclusterWindow::run(const std::function<std::optional<ClusterResult>()>& m
 
 void DbclusterWindow::data_imported(const ImportedSize& size) {
     offered_ = {std::to_string(size.rows), std::to_string(size.columns)};
+    show_notice("");
 }
 
 std::vector<Table> DbclusterWindow::result_tables() { return box_text_tables({{Frame1, Text1}, {Frame3, Text2}, {Frame4, Text3}}); }

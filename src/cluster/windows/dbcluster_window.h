@@ -36,8 +36,10 @@ protected:
     void activate() override;
 
 private:
-    // Runs one method; writes the coefficient and conclusion texts when it completes.
-    void run(const std::function<std::optional<ClusterResult>()>& method);
+    // Runs one method on the samples typed; tells what the reading made of them, and writes
+    // the coefficient and conclusion texts when it completes.
+    using ClusterMethod = std::function<std::optional<ClusterResult>(const std::string& samples, const ClusterRunSteps& steps)>;
+    void run(const ClusterMethod& method);
 
     // State for the whole run: the counts as typed.
     ClusterCounts counts_;

@@ -6,7 +6,10 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "shell/reading_notice.h"
 #include "shell/translated.h"
+#include "shell/windows/notice_text.h"
+#include "shell/windows/progress_steps.h"
 #include "shell/windows/result_cells.h"
 
 namespace grey {
@@ -76,14 +79,25 @@ void DmbjcWindow::create_controls(QWidget* form) {
     on_click(Command2, [this] { decide(); });
 }
 
-void DmbjcWindow::activate() { decision_count_dialogue(state_.counts, dialogs()); }
+void DmbjcWindow::activate() { decision_count_dialogue(state_.counts, dialogs(), offered_); }
 
 void DmbjcWindow::decide() {
-    const bool decided = situation_decision(state_, Text1->box_text(), dialogs(),
-                                            {[this](const std::string& t) { Text2->set_box_text(t); },
-                                             [this](const std::string& t) { Text3->set_box_text(t); },
-                                             [this](const std::string& t) { show_optimal_situations(t); }});
+    const std::string samples = Text1->box_text();
+    std::optional<std::string> notice;  // set once the run has read the samples
+    const bool decided = situation_decision(
+        state_, samples, dialogs(),
+        {[this](const std::string& t) { Text2->set_box_text(t); }, [this](const std::string& t) { Text3->set_box_text(t); },
+         [this](const std::string& t) { show_optimal_situations(t); }, progress_steps(form()),
+         [&](std::size_t rows, std::size_t columns) {
+             notice = notice_text(rows_reading_notice(samples, rows, columns), NoticeUnit::line);
+         }});
+    if (notice) show_notice(*notice);
     if (decided) draw_chart(state_.tables);
+}
+
+void DmbjcWindow::data_imported(const ImportedSize& size) {
+    offered_ = {size.rows, size.columns};
+    show_notice("");
 }
 
 void DmbjcWindow::show_optimal_situations(const std::string& text) {

@@ -17,6 +17,8 @@ public:
 
     // A data file's block fills the samples box as rows; the texts leave as tables.
     DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 1}; }
+    // The next count questions (on coming back to the window) offer the file's sizes.
+    void data_imported(const ImportedSize& size) override;
     std::vector<Table> result_tables() override;
     ChartPanel* result_chart() override { return Chart; }
 
@@ -33,6 +35,7 @@ private:
 
     // State for the whole run.
     DecisionState state_;
+    OfferedDecisionCounts offered_;
 
     // Controls of the open form.
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;

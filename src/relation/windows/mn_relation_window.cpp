@@ -16,6 +16,7 @@
 #include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/windows/notice_text.h"
+#include "shell/windows/progress_steps.h"
 #include "shell/windows/result_cells.h"
 
 namespace grey {
@@ -96,11 +97,21 @@ void MnRelationWindow::show_notice() {
     set_focus(Text1);
 }
 
-bool MnRelationWindow::read_matrix() {
+bool MnRelationWindow::read_matrix(const std::function<void(const Matrix&)>& compute) {
+    if (!ask_relation_sizes(sizes_, dialogs())) return false;
     const std::string typed = Text1->box_text();
-    if (!ask_relation_matrix(sizes_, typed, A_, dialogs())) return false;
+    Matrix read;
+    std::string notice;
+    // Reading, the notice and the first computation on the matrix run off the window.
+    const bool finished = run_step(progress_steps(form()), 0, [&](WorkWatch&) {
+        read = read_relation_matrix(sizes_, typed);
+        notice = notice_text(rows_reading_notice(typed, read.rows(), read.columns()), NoticeUnit::line);
+        if (compute) compute(read);
+    });
+    if (!finished) return false;  // cancelled: every box as it was
+    A_ = std::move(read);
     read_ = true;
-    ModelWindow::show_notice(notice_text(rows_reading_notice(typed, A_.rows(), A_.columns()), NoticeUnit::line));
+    ModelWindow::show_notice(notice);
     Text2->set_box_text("");
     Chart->clear_chart();
     return true;
@@ -130,8 +141,8 @@ void MnRelationWindow::grey_degrees() {
 }
 
 void MnRelationWindow::compute_grey_degrees() {
-    if (!read_matrix()) return;
-    const RelationSpread spread = grey_relational_spread(A_);
+    RelationSpread spread;
+    if (!read_matrix([&](const Matrix& A) { spread = grey_relational_spread(A); })) return;
     if (spread.refusal != RelationRefusal::none) return refuse(spread.refusal);
     if (spread.delta_max == 0) {
         Text2->set_box_text(translated("RelationResults", relation_text::all_degrees_one));
@@ -142,9 +153,13 @@ void MnRelationWindow::compute_grey_degrees() {
     const auto rho = ask_relation_coefficient(
         {text::rho_question, text::coefficient_default, distinguishing_coefficient_in_range, rho_out_of_range}, dialogs());
     if (!rho) return;
-    const GreyRelation relation = grey_relational_degree(spread, *rho);
+    GreyRelation relation;
+    const bool finished = run_step(progress_steps(form()), 0, [&](WorkWatch&) {
+        relation = grey_relational_degree(spread, *rho);
+        if (relation.refusal == RelationRefusal::none) append_grey_relation_lines(result, relation);
+    });
+    if (!finished) return;
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
-    append_grey_relation_lines(result, relation);
     Text2->set_box_text(result);
     draw_degrees(text::grey_chart, relation.gamma);
 }
@@ -153,23 +168,31 @@ void MnRelationWindow::draw_degrees(const char* name, const Series& degrees) {
     if (degrees.size() > 2) Chart->set_bars(series_bars(window_message(name), std::span<const double>(degrees).subspan(2), 2));
 }
 
-void MnRelationWindow::show_row_degrees(const char* heading, const char* chart_name, const RowDegrees& degrees) {
+void MnRelationWindow::show_row_degrees(const char* heading, const char* chart_name,
+                                        const std::function<RowDegrees(const Matrix&)>& measure) {
+    RowDegrees degrees;
+    std::string result;
+    const bool read = read_matrix([&](const Matrix& A) {
+        degrees = measure(A);
+        if (degrees.refusal != RelationRefusal::none) return;
+        result = translated("RelationResults", heading);
+        append_degree_lines(result, degrees.degree, true);
+    });
+    if (!read) return;
     if (degrees.refusal != RelationRefusal::none) return refuse(degrees.refusal);
-    std::string result = translated("RelationResults", heading);
-    append_degree_lines(result, degrees.degree, true);
     Text2->set_box_text(result);
     draw_degrees(chart_name, degrees.degree);
 }
 
 void MnRelationWindow::absolute_degrees() {
     guarded([this] {
-        if (read_matrix()) show_row_degrees(relation_text::absolute_heading, text::absolute_chart, grey::absolute_degrees(A_));
+        show_row_degrees(relation_text::absolute_heading, text::absolute_chart, [](const Matrix& A) { return grey::absolute_degrees(A); });
     });
 }
 
 void MnRelationWindow::relative_degrees() {
     guarded([this] {
-        if (read_matrix()) show_row_degrees(relation_text::relative_heading, text::relative_chart, grey::relative_degrees(A_));
+        show_row_degrees(relation_text::relative_heading, text::relative_chart, [](const Matrix& A) { return grey::relative_degrees(A); });
     });
 }
 
@@ -178,9 +201,12 @@ void MnRelationWindow::synthetic_degrees() {
 }
 
 void MnRelationWindow::compute_synthetic_degrees() {
-    if (!read_matrix()) return;
-    const RowDegrees epsilon = grey::absolute_degrees(A_);
-    const RowDegrees r = grey::relative_degrees(A_);
+    RowDegrees epsilon, r;
+    if (!read_matrix([&](const Matrix& A) {
+            epsilon = grey::absolute_degrees(A);
+            r = grey::relative_degrees(A);
+        }))
+        return;
     // A line that begins with 0 stops silently, whatever the absolute degrees gave.
     if (r.refusal == RelationRefusal::zero_first_value) return;
     if (epsilon.refusal != RelationRefusal::none) return refuse(epsilon.refusal);
@@ -190,8 +216,12 @@ void MnRelationWindow::compute_synthetic_degrees() {
     const auto theta = ask_relation_coefficient(
         {text::theta_question, text::coefficient_default, synthetic_coefficient_in_range, theta_out_of_range}, dialogs());
     if (!theta) return;
-    const Series degrees = grey::synthetic_degrees(epsilon.degree, r.degree, *theta);
-    append_degree_lines(result, degrees, false);
+    Series degrees;
+    const bool finished = run_step(progress_steps(form()), 0, [&](WorkWatch&) {
+        degrees = grey::synthetic_degrees(epsilon.degree, r.degree, *theta);
+        append_degree_lines(result, degrees, false);
+    });
+    if (!finished) return;
     Text2->set_box_text(result);
     draw_degrees(text::synthetic_chart, degrees);
 }

@@ -42,12 +42,14 @@ private:
     void guarded(const std::function<void()>& operation);
     void compute_grey_degrees();
     void compute_synthetic_degrees();
-    // Asks the sizes and reads Text1 into A_; false when the operation ends here.
-    bool read_matrix();
+    // Asks the sizes, reads Text1 and runs `compute` on the matrix read, off the window;
+    // then keeps the matrix in A_ and tells what the reading made of the text. False when
+    // the operation ends here (at a question, or cancelled with every box as it was).
+    bool read_matrix(const std::function<void(const Matrix&)>& compute = {});
     void refuse(RelationRefusal refusal);
-    // Shows one rounded degree per factor row under its heading (and as bars named
-    // chart_name), or the refusal.
-    void show_row_degrees(const char* heading, const char* chart_name, const RowDegrees& degrees);
+    // Reads the matrix and shows one rounded degree of `measure` per factor row under its
+    // heading (and as bars named chart_name), or the refusal.
+    void show_row_degrees(const char* heading, const char* chart_name, const std::function<RowDegrees(const Matrix&)>& measure);
     // One bar per factor row (2..n) of the degrees shown.
     void draw_degrees(const char* name, const Series& degrees);
 

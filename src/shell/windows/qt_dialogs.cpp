@@ -27,19 +27,23 @@ void QtDialogs::show_message(const std::string& text, const std::optional<std::s
     box.exec();
 }
 
-static std::string ask_text_impl(QWidget* parent, const std::string& prompt, const std::string& default_text) {
+static std::optional<std::string> ask_answer_impl(QWidget* parent, const std::string& prompt, const std::string& default_text) {
     QInputDialog box(parent);
     box.setWindowTitle(qt(program_title));
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(qt(prompt));
     box.setTextValue(qt(default_text));
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    if (box.exec() != QDialog::Accepted) return "";
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
 
 std::string QtDialogs::ask_text(const std::string& prompt, const std::string& default_text) {
-    return ask_text_impl(parent_for(owner_), prompt, default_text);
+    return ask_answer_impl(parent_for(owner_), prompt, default_text).value_or("");
+}
+
+std::optional<std::string> QtDialogs::ask_answer(const std::string& prompt, const std::string& default_text) {
+    return ask_answer_impl(parent_for(owner_), prompt, default_text);
 }
 
 std::optional<std::size_t> QtDialogs::choose_item(const std::string& prompt, const std::vector<std::string>& items) {

@@ -16,6 +16,7 @@ public:
 
     void show_message(const std::string& text, const std::optional<std::string>& title = std::nullopt) override;
     std::string ask_text(const std::string& prompt, const std::string& default_text = "") override;
+    std::optional<std::string> ask_answer(const std::string& prompt, const std::string& default_text = "") override;
     std::optional<std::size_t> choose_item(const std::string& prompt, const std::vector<std::string>& items) override;
 
 private:
