@@ -318,6 +318,52 @@ TEST(TriangularClustering, EmptyDivisionAnswerAbandons) {
     expect_script_done(dialogs);
 }
 
+// Cancel on a weight weighs 0 while the weights are few enough to type; past that it ends
+// the run, so that no run takes a Cancel per indicator.
+TEST(IndicatorWeights, CancelWeighsZeroUntilTooManyToType) {
+    for (const std::size_t m : {weights_cancelled_as_zero, weights_cancelled_as_zero + 1}) {
+        SCOPED_TRACE(m);
+        ScriptedDialogs dialogs;
+        dialogs.expect(cancel(weight_prompt(1)));
+        const bool typed_by_hand = m <= weights_cancelled_as_zero;
+        if (typed_by_hand) {
+            for (std::size_t j = 2; j <= m; ++j) dialogs.expect(ask(weight_prompt(static_cast<int>(j)), "0.5"));
+        }
+        const std::optional<Series> weights = ask_indicator_weights(m, dialogs);
+        expect_script_done(dialogs);
+        ASSERT_EQ(weights.has_value(), typed_by_hand);
+        if (typed_by_hand) {
+            EXPECT_EQ((*weights)[1], 0);
+            EXPECT_EQ((*weights)[m], 0.5);
+        }
+    }
+}
+
+// A long step that the user cancels abandons the run: nothing more is asked and no result
+// comes. The reading step tells the sizes of the samples it read.
+TEST(ClusteringRuns, ACancelledStepAbandonsTheRun) {
+    for (const int cancelled_step : {1, 2}) {
+        SCOPED_TRACE(cancelled_step);
+        ScriptedDialogs dialogs;
+        if (cancelled_step == 2) {
+            dialogs.expect(ask(kind_prompt(1, 1), "1"));
+            dialogs.expect(ask(values_prompt(1), "1,2,2,2"));
+            dialogs.expect(ask(weight_prompt(1), "1"));
+        }
+        int step = 0;
+        std::size_t objects = 0, indicators = 0;
+        const ClusterRunSteps steps{[&](WorkWatch& watch, std::uint64_t total, const std::function<void()>& work) {
+                                        run_step_in_place(watch, total, work);
+                                        return ++step != cancelled_step;
+                                    },
+                                    [&](std::size_t n, std::size_t m) { objects = n, indicators = m; }};
+        EXPECT_FALSE(fixed_weight_clustering({3, 1, 1}, "5\r\n6", dialogs, steps));
+        expect_script_done(dialogs);
+        EXPECT_EQ(objects, 3u);
+        EXPECT_EQ(indicators, 1u);
+    }
+}
+
 TEST(ClusterTexts, ShowSignsAndMissingClasses) {
     Coefficients sigma(1, 3);
     sigma(1, 1) = -0.25;

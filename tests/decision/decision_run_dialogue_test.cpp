@@ -185,6 +185,19 @@ TEST(DecisionRun, EveryRunReadsAndAsksAgain) {
     EXPECT_EQ(second.optimal, "第 1个事件的最优局势是：第 1个对策,其值为 1\r\n");
 }
 
+// The count dialogue on counts `before` asks exactly `script` and leaves `after`.
+void expect_count_dialogue(const std::vector<ExpectedBox>& script, DecisionCounts before, const OfferedDecisionCounts& offered,
+                           const DecisionCounts& after) {
+    ScriptedDialogs dialogs;
+    for (const ExpectedBox& box : script) dialogs.expect(box);
+    decision_count_dialogue(before, dialogs, offered);
+    EXPECT_EQ(dialogs.failure(), "");
+    EXPECT_TRUE(dialogs.pending().empty());
+    EXPECT_EQ(before.events, after.events);
+    EXPECT_EQ(before.countermeasures, after.countermeasures);
+    EXPECT_EQ(before.objectives, after.objectives);
+}
+
 TEST(DecisionCountDialogue, AsksUntilAZeroAndTellsHowToType) {
     const std::string events = "请输入事件个数：", countermeasures = "请输入对策个数：", objectives = "请输入目标个数：";
     struct Case {
@@ -208,15 +221,88 @@ TEST(DecisionCountDialogue, AsksUntilAZeroAndTellsHowToType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        expect_count_dialogue(c.script, before, {}, c.after);
+    }
+}
+
+TEST(DecisionCountDialogue, OffersAnImportedFilesSizes) {
+    const std::string events = "请输入事件个数：", countermeasures = "请输入对策个数：", objectives = "请输入目标个数：";
+    const auto offered = [](std::string prompt, std::string default_text, std::string answer) {
+        return ExpectedBox{ExpectedBox::Kind::ask, std::move(prompt), {}, std::move(default_text), ExpectedBox::Answer::text, std::move(answer)};
+    };
+    const auto notice = [](int s) {
+        return message("在文本框中输入 " + std::to_string(s) + "个目标的效果样本值，行代表事件，列代表对策！数据之间用“,”连接，每行代表一个事件！");
+    };
+    struct Case {
+        const char* name;
+        std::vector<ExpectedBox> script;
+        DecisionCounts after;
+    };
+    // A file of 6 rows of 4 values.
+    const Case cases[] = {
+        {"one objective", {offered(events, "6", "6"), offered(countermeasures, "4", "4"), offered(objectives, "1", "1"), notice(1)}, {6, 4, 1}},
+        {"three blocks of two events", {offered(events, "6", "2"), offered(countermeasures, "4", "4"), offered(objectives, "3", "3"), notice(3)}, {2, 4, 3}},
+        {"events that do not divide the rows", {offered(events, "6", "4"), offered(countermeasures, "4", "4"), offered(objectives, "", "2"), notice(2)}, {4, 4, 2}},
+        {"fractional events", {offered(events, "6", "1.5"), offered(countermeasures, "4", "4"), offered(objectives, "4", "4"), notice(4)}, {1.5, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_count_dialogue(c.script, {}, {6, 4}, c.after);
+    }
+}
+
+// Cancel on a weight weighs 0 while the weights are few enough to type; past that it ends
+// the run before the weights are judged, leaving the texts not yet written as they were.
+TEST(DecisionRun, CancelOnAWeightEndsARunOfTooManyObjectives) {
+    for (const std::size_t s : {objective_weights_cancelled_as_zero, objective_weights_cancelled_as_zero + 1}) {
+        SCOPED_TRACE(s);
+        DecisionCase c{{1, 1, static_cast<double>(s)}, "", {}};
+        for (std::size_t k = 1; k <= s; ++k) c.script.push_back(ask(kind_question(static_cast<int>(k)), "4"));
+        c.script.push_back(cancel(weight_question(1)));
+        if (s <= objective_weights_cancelled_as_zero) {
+            for (std::size_t k = 2; k <= s; ++k) c.script.push_back(ask(weight_question(static_cast<int>(k)), k == 2 ? "1" : "0"));
+        }
+        const Boxes boxes = run(c);
+        EXPECT_NE(boxes.consistent, "old consistent");
+        EXPECT_EQ(boxes.synthetic, s <= objective_weights_cancelled_as_zero ? " 0\r\n" : "old synthetic");
+        EXPECT_EQ(boxes.optimal == "old optimal", s > objective_weights_cancelled_as_zero);
+    }
+}
+
+// A long step that the user cancels ends the run there: nothing more is asked or written.
+// The reading step tells the sizes it read.
+TEST(DecisionRun, ACancelledStepEndsTheRun) {
+    for (const int cancelled_step : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(cancelled_step);
         ScriptedDialogs dialogs;
-        for (const ExpectedBox& box : c.script) dialogs.expect(box);
-        DecisionCounts counts = before;
-        decision_count_dialogue(counts, dialogs);
+        const std::vector<ExpectedBox> script = {ask(kind_question(1), "1"), ask(kind_question(2), "2"), ask(weight_question(1), "0.5"),
+                                                 ask(weight_question(2), "0.5")};
+        // Steps 1 to 5: reading, measures of objective 1, of objective 2, the consistent text,
+        // the synthetic and optimal texts.
+        const std::size_t asked_before[] = {0, 0, 1, 2, 2, 4};
+        for (std::size_t b = 0; b < asked_before[cancelled_step]; ++b) dialogs.expect(script[b]);
+        int step = 0;
+        std::size_t rows = 0, columns = 0;
+        Boxes boxes;
+        DecisionState state;
+        state.counts = {1, 2, 2};
+        const bool decided = situation_decision(
+            state, "10,20\r\n4,2", dialogs,
+            {[&](const std::string& t) { boxes.consistent = t; }, [&](const std::string& t) { boxes.synthetic = t; },
+             [&](const std::string& t) { boxes.optimal = t; },
+             [&](WorkWatch& watch, std::uint64_t total, const std::function<void()>& work) {
+                 run_step_in_place(watch, total, work);
+                 return ++step != cancelled_step;
+             },
+             [&](std::size_t r, std::size_t m) { rows = r, columns = m; }});
+        EXPECT_FALSE(decided);
         EXPECT_EQ(dialogs.failure(), "");
         EXPECT_TRUE(dialogs.pending().empty());
-        EXPECT_EQ(counts.events, c.after.events);
-        EXPECT_EQ(counts.countermeasures, c.after.countermeasures);
-        EXPECT_EQ(counts.objectives, c.after.objectives);
+        EXPECT_EQ(boxes.consistent == "old consistent", cancelled_step < 5);
+        EXPECT_EQ(boxes.synthetic, "old synthetic");
+        EXPECT_EQ(boxes.optimal, "old optimal");
+        EXPECT_EQ(rows, 2u);
+        EXPECT_EQ(columns, 2u);
     }
 }
 
