@@ -485,6 +485,13 @@ greylab contributors</translation>
     </message>
 </context>
 <context>
+    <name>Memory</name>
+    <message>
+        <source>内存不足：这次的结果约需%1 MB内存，现在只有约%2 MB可用，请减少数据个数后再试！</source>
+        <translation>Not enough memory: this result needs about %1 MB, and only about %2 MB are available. Please use fewer values and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ModelChecks</name>
     <message>
         <source>级比检验：区间(%1,%2)，σ最小%3，σ最大%4，通过</source>

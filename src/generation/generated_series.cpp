@@ -1,8 +1,10 @@
 #include "generation/generated_series.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/display_round.h"
+#include "shell/parallel_pieces.h"
 
 namespace grey {
 
@@ -39,7 +41,12 @@ void round_as_computed(GenerationOperator op, Series& y, std::size_t n) {
     case GenerationOperator::mean: first = 2; break;
     case GenerationOperator::inverse_accumulating: return;
     }
-    for (std::size_t i = first; i <= last && i < y.size(); ++i) y[i] = round6(y[i]);
+    last = std::min(last, y.empty() ? 0 : y.size() - 1);
+    // Values beyond the quick rounding's range take a slower exact path: long series round on
+    // several cores, each value as it would alone.
+    run_in_pieces(first, last, 100'000, [&y](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i <= to; ++i) y[i] = round6(y[i]);
+    });
 }
 
 bool within_range(const Series& y, std::size_t n) {

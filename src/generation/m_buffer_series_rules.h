@@ -1,4 +1,5 @@
 #pragma once
+#include "generation/generation_memory.h"
 #include "shell/series_dialogue.h"
 #include "shell/translatable.h"
 
@@ -15,6 +16,7 @@ inline constexpr SeriesRules m_buffer_series_rules{
     SeriesRules::FocusAt::once_counted_on_activate,
     true,
     false,
+    generation_bytes_per_value,
 };
 
 }  // namespace grey

@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+#include "shell/translated.h"
+
 namespace grey {
 namespace {
 
@@ -17,6 +19,9 @@ constexpr std::uint64_t unlimited = std::numeric_limits<std::uint64_t>::max();
 // The part of the room a single result may take.
 constexpr std::uint64_t offered_numerator = 3;
 constexpr std::uint64_t offered_denominator = 4;
+
+// A thread's stack and the allocator arena it is given (glibc reserves 64 MB an arena).
+constexpr std::uint64_t bytes_per_thread = 72ull * 1024 * 1024;
 
 constexpr std::uint64_t no_override = unlimited;
 std::atomic<std::uint64_t> budget_override{no_override};
@@ -76,7 +81,30 @@ std::uint64_t memory_budget() {
     return budget_of(readings);
 }
 
+std::size_t threads_within(std::optional<std::uint64_t> address_room, std::size_t wanted) {
+    if (!address_room) return wanted;
+    const std::uint64_t fitting = *address_room / 4 / bytes_per_thread;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(fitting, 1, std::max<std::size_t>(wanted, 1)));
+}
+
+std::size_t threads_that_fit(std::size_t wanted) {
+    const std::optional<std::uint64_t> limit = limit_of(RLIMIT_AS);
+    if (!limit) return wanted;
+    const std::uint64_t used = kilobyte_field(file_text("/proc/self/status"), "VmSize").value_or(0);
+    return threads_within(room_under(limit, used), wanted);
+}
+
 bool fits_in_memory(std::uint64_t bytes_needed) { return bytes_needed <= memory_budget(); }
+
+std::uint64_t text_box_bytes(std::uint64_t text_bytes, std::uint64_t lines) { return 2 * (text_bytes + 4 * lines); }
+
+std::string not_enough_memory_message(std::uint64_t bytes_needed) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    const std::uint64_t needed = bytes_needed / megabyte + (bytes_needed % megabyte != 0);
+    const std::uint64_t offered = std::min(memory_budget(), bytes_needed) / megabyte;
+    return filled(translated("Memory", "内存不足：这次的结果约需%1 MB内存，现在只有约%2 MB可用，请减少数据个数后再试！"),
+                  {std::to_string(needed), std::to_string(offered)});
+}
 
 void set_memory_budget_for_tests(std::optional<std::uint64_t> bytes) {
     budget_override.store(bytes ? std::min(*bytes, unlimited - 1) : no_override);

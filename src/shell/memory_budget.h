@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace grey {
@@ -12,6 +14,22 @@ namespace grey {
 // builds a large result and refuses with a message when the result cannot fit.
 std::uint64_t memory_budget();
 bool fits_in_memory(std::uint64_t bytes_needed);
+
+// What a multi-line box takes to hold a text of that many bytes and lines while it is set:
+// the editor keeps the bytes and an index of the line starts, and needs about twice that
+// while it takes the text.
+std::uint64_t text_box_bytes(std::uint64_t text_bytes, std::uint64_t lines);
+
+// The refusal of a result that needs about `bytes_needed`: what it needs and what the
+// process has, in megabytes.
+std::string not_enough_memory_message(std::uint64_t bytes_needed);
+
+// How many of `wanted` threads (at least one) a piece of work may start. Under an
+// address-space limit every thread reserves its stack and an arena of the allocator, about
+// 72 MB that count against the limit though little of it is used: the threads may take a
+// quarter of the room left under it.
+std::size_t threads_that_fit(std::size_t wanted);
+std::size_t threads_within(std::optional<std::uint64_t> address_room, std::size_t wanted);
 
 // Tests put a budget of their own in place of the measured one; nullopt measures again.
 void set_memory_budget_for_tests(std::optional<std::uint64_t> bytes);

@@ -1,5 +1,7 @@
 #include "shell/parallel_pieces.h"
 
+#include "shell/memory_budget.h"
+
 #include <sched.h>
 
 #include <algorithm>
@@ -19,8 +21,10 @@ constexpr std::size_t lines_per_piece = 50'000;
 std::size_t usable_cores() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = sched_getaffinity(0, sizeof(set), &set) == 0
+                                  ? static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)))
+                                  : std::max(1u, std::thread::hardware_concurrency());
+    return threads_that_fit(cores);
 }
 
 std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least_per_piece,

@@ -5,7 +5,8 @@
 
 namespace grey {
 
-// The cores this process may run on (its CPU affinity), at least 1.
+// The cores this process may run on (its CPU affinity), at least 1, and no more threads
+// than its address space holds.
 std::size_t usable_cores();
 
 // Splits the indices first..last into pieces of at least `least_per_piece` indices, at most

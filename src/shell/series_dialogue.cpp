@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "shell/memory_budget.h"
 #include "shell/series_reader.h"
 #include "shell/translated.h"
 #include "shell/val_number.h"
@@ -21,7 +22,7 @@ bool create_storage(SeriesState& state, std::size_t n, Dialogs& dialogs) {
         state.n = n;
         return true;
     } catch (const std::bad_alloc&) {
-        dialogs.show_message(count_problem_message(CountProblem::too_large));
+        dialogs.show_message(not_enough_memory_message((n + 1) * sizeof(double)));
         state.n = 0;
         return false;
     }
@@ -42,7 +43,12 @@ bool ask_count(const SeriesRules& rules, SeriesState& state, Dialogs& dialogs) {
         dialogs.show_message(count_problem_message(problem));
         return false;
     }
-    return create_storage(state, count_size(typed), dialogs);
+    const std::size_t n = count_size(typed);
+    if (const std::uint64_t needed = n * rules.result_bytes_per_value; !fits_in_memory(needed)) {
+        dialogs.show_message(not_enough_memory_message(needed));
+        return false;
+    }
+    return create_storage(state, n, dialogs);
 }
 
 }  // namespace

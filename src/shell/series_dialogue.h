@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct SeriesRules {
     FocusAt focus_at;
     bool storage_at_every_reading;  // fresh storage before each reading, beside the one made with the count
     bool stop_at_zero;              // the reading stops after storing a value 0
+    // The most memory the window's result takes a value, its storage included (0: not
+    // asked); a count whose result could not fit is refused at the count question.
+    std::uint64_t result_bytes_per_value = 0;
 };
 
 // Tells the user how to type the data, asks for the count and creates the storage,

@@ -1,4 +1,5 @@
-// grey-scenario [--grab FOLDER] FILE...: plays scenario files against the real windows, headless.
+// grey-scenario [--grab FOLDER] [--memory-budget BYTES] FILE...: plays scenario files against
+// the real windows, headless; with a memory budget, the windows count on that much memory.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "scenario_runner.h"
+#include "shell/memory_budget.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ int main(int argc, char* argv[]) {
         const std::string argument = argv[i];
         if (argument == "--grab" && i + 1 < argc) {
             grab_folder = argv[++i];
+            continue;
+        }
+        if (argument == "--memory-budget" && i + 1 < argc) {
+            grey::set_memory_budget_for_tests(std::stoull(argv[++i]));
             continue;
         }
         if (grey::scenario::run_scenario_file(argument, std::cout, grab_folder)) ++passed;

@@ -62,11 +62,23 @@ TEST(KilobyteField, ReadsTheNamedFieldOnly) {
     for (const FieldCase& c : cases) EXPECT_EQ(kilobyte_field(c.text, c.name), c.bytes) << c.text << " / " << c.name;
 }
 
+TEST(ThreadsWithin, AQuarterOfTheAddressRoomAtLeastOne) {
+    struct Case {
+        std::optional<std::uint64_t> room;
+        std::size_t wanted, threads;
+    };
+    const Case cases[] = {{std::nullopt, 15, 15}, {16000 * MB, 15, 15}, {1440 * MB, 15, 5},
+                          {288 * MB, 15, 1},      {0, 15, 1},            {1440 * MB, 0, 1}};
+    for (const Case& c : cases) EXPECT_EQ(threads_within(c.room, c.wanted), c.threads) << c.room.value_or(0) / MB;
+}
+
 TEST(MemoryBudget, ATestBudgetReplacesTheMeasuredOne) {
     set_memory_budget_for_tests(1000);
     EXPECT_EQ(memory_budget(), 1000u);
     EXPECT_TRUE(fits_in_memory(1000));
     EXPECT_FALSE(fits_in_memory(1001));
+    set_memory_budget_for_tests(300 * MB + 5);
+    EXPECT_EQ(not_enough_memory_message(1200 * MB + 1), "内存不足：这次的结果约需1201 MB内存，现在只有约300 MB可用，请减少数据个数后再试！");
     set_memory_budget_for_tests(std::nullopt);
     EXPECT_TRUE(fits_in_memory(1000));
 }
@@ -88,7 +100,8 @@ TEST(MemoryBudget, FollowsTheAddressSpaceLimit) {
             limit.rlim_cur = *size + 400 * MB;  // room of about 400 MB above what the process holds
             if (setrlimit(RLIMIT_AS, &limit) != 0) std::exit(3);
             const std::uint64_t after = memory_budget();
-            std::exit(after <= 300 * MB && after > 250 * MB && after <= before ? 0 : 1);
+            const bool budget_follows = after <= 300 * MB && after > 250 * MB && after <= before;
+            std::exit(budget_follows && threads_that_fit(15) == 1 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -5,11 +5,12 @@
 #include <new>
 
 #include "generation/generated_lines.h"
+#include "generation/generation_memory.h"
 #include "generation/generated_series.h"
 #include "generation/mean_generation_dialogue.h"
+#include "shell/memory_budget.h"
 #include "shell/reading_notice.h"
 #include "shell/translated.h"
-#include "shell/whole_count.h"
 #include "shell/windows/notice_text.h"
 #include "shell/windows/work_progress.h"
 
@@ -73,6 +74,9 @@ void MBufferWindow::generate(GenerationOperator op) {
     MeanGenerationParameters mean;
     if (op == GenerationOperator::mean) mean = mean_generation_dialogue(dialogs());
 
+    if (const std::uint64_t needed = generation_build_bytes(n); !fits_in_memory(needed)) {
+        return dialogs().show_message(not_enough_memory_message(needed));
+    }
     GeneratedSeries run;
     WorkWatch watch;
     const std::uint64_t work = op == GenerationOperator::weakening ? weakening_terms(n) : n;
@@ -94,12 +98,16 @@ void MBufferWindow::generate(GenerationOperator op) {
         if (run.direction_refused) dialogs().show_message(translated("MeanGeneration", mean_direction_question));
         if (!in_range) return dialogs().show_message(window_message(generation_text::beyond_range));
     } catch (const std::bad_alloc&) {
-        return dialogs().show_message(count_problem_message(CountProblem::too_large));
+        return dialogs().show_message(not_enough_memory_message(generation_build_bytes(n)));
+    }
+    if (const std::uint64_t needed = generation_show_bytes(n, lines.size()); !fits_in_memory(needed)) {
+        return dialogs().show_message(not_enough_memory_message(needed));
     }
     Text2->set_box_text(lines);
+    lines = std::string();
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, series_.x, 1, n),
                       chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
-    shown_ = GenerationShown{series_.x, run.y, n, op};
+    shown_ = GenerationShown{series_.x, std::move(run.y), n, op};
 }
 
 void MBufferWindow::data_imported(const ImportedSize& size) {
