@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <Qsci/qsciscintilla.h>
 
 #include <map>
 
@@ -128,10 +130,34 @@ void BM_WindowMGm11PasteText4(benchmark::State& state) { m_gm11_case(state, Data
 void BM_WindowMGm11TypeComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true); }
 void BM_WindowMGm11PasteComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, true); }
 
-// Putting the data in a box reads (at least) its n lines.
-void BM_WindowDataInFloor(benchmark::State& state) {
-    run_floor(state, {series_of(static_cast<std::size_t>(state.range(0))), 0, 0});
+// Putting a text in a box: at least, its bytes handed to an empty document of the editor,
+// with no undo, no conversion and no repaint; for a paste, read from the clipboard first.
+void store_floor(benchmark::State& state, DataIn in) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string& typed = series_of(n);
+    if (in == DataIn::pasted) QApplication::clipboard()->setText(QString::fromStdString(with_line_feeds(typed)));
+    QsciScintilla editor;
+    // A document without style bytes, as the boxes hold.
+    void* plain = reinterpret_cast<void*>(editor.SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, static_cast<long>(QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE)));
+    editor.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, plain);
+    editor.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, plain);
+    editor.setUtf8(true);
+    editor.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SendScintilla(QsciScintilla::SCI_CLEARALL);
+        state.ResumeTiming();
+        if (in == DataIn::typed) {
+            editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(typed.size()), typed.data());
+        } else {
+            const QByteArray pasted = QApplication::clipboard()->mimeData()->text().toUtf8();
+            editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(pasted.size()), pasted.constData());
+        }
+    }
+    if (static_cast<std::size_t>(editor.lines()) != n + 1) state.SkipWithError("the editor does not hold the lines");
 }
+void BM_WindowSetFloor(benchmark::State& state) { store_floor(state, DataIn::typed); }
+void BM_WindowPasteFloor(benchmark::State& state) { store_floor(state, DataIn::pasted); }
 // The compute reads n lines and writes n - 1 rows of k and three values.
 void BM_WindowMGm11ComputeFloor(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
@@ -193,8 +219,9 @@ void BM_WindowMBufferFloor(benchmark::State& state) {
 }
 
 #define WINDOW_SIZES Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
-BENCHMARK(BM_WindowDataInFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowSetFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TypeText4)->WINDOW_SIZES;
+BENCHMARK(BM_WindowPasteFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11PasteText4)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11ComputeFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TypeComputeRead)->WINDOW_SIZES;

@@ -2,6 +2,7 @@
 // (with their transformation), undo, the Tab key, read-only boxes and large texts.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -135,6 +136,21 @@ TEST_F(MultiLineBoxTest, AReadOnlyBoxTakesTheWindowsTextButNoEdit) {
     EXPECT_EQ(box->box_text(), "result\r\n");
     EXPECT_TRUE(set_control_text(box, "other"));
     EXPECT_EQ(box->box_text(), "other");
+}
+
+// The editor's own interface counts characters from the start at every repaint: a box
+// has a plain one while no assistive technology listens, dropped as soon as one starts
+// (the next query then makes the editor's own, as Qt reports the technology active).
+TEST_F(MultiLineBoxTest, APlainAccessibleServesUntilAssistiveTechnologyStarts) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->role(), QAccessible::EditableText);
+    EXPECT_EQ(plain->textInterface(), nullptr);
+    const QAccessible::Id before = QAccessible::uniqueId(plain);
+    QAccessible::setActive(true);  // tells the observers only; isActive stays the platform's
+    EXPECT_NE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)), before);
+    QAccessible::setActive(false);
 }
 
 TEST_F(MultiLineBoxTest, AMillionLinesPasteTypeIntoAndReadBack) {

@@ -11,6 +11,7 @@
 
 #include "shell/editor_text.h"
 #include "shell/spreadsheet_paste.h"
+#include "shell/windows/box_accessibility.h"
 #include "shell/windows/list_row_delegate.h"
 #include "shell/windows/sideways_label.h"
 #include "shell/utf8.h"
@@ -51,6 +52,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QsciScintilla(parent) {
+    install_box_accessibility();
     setObjectName(name);
     // A document without style bytes: plain text needs none, and a million lines keep half
     // the memory. The view's first document stays referenced, to be shown again on the way
@@ -125,6 +127,10 @@ void MultiLineBox::set_box_text(std::string_view text) {
 
 std::string MultiLineBox::inserted_text(const QByteArray& pasted) const {
     std::string text = editor_text_of(std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size())));
+    if (spreadsheet_paste_ != SpreadsheetPaste::as_is) {
+        if (!is_spreadsheet_paste(text)) return text;
+        return editor_text_of(spreadsheet_paste_ == SpreadsheetPaste::matrix ? matrix_paste_text(text) : series_paste_text(text));
+    }
     if (paste_transform_) text = editor_text_of(paste_transform_(text));
     return text;
 }
@@ -176,11 +182,8 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void MultiLineBox::set_spreadsheet_paste(SpreadsheetPaste kind) {
-    if (kind == SpreadsheetPaste::as_is) return set_paste_transform({});
-    set_paste_transform([kind](std::string_view pasted) {
-        if (!is_spreadsheet_paste(pasted)) return std::string(pasted);
-        return kind == SpreadsheetPaste::matrix ? matrix_paste_text(pasted) : series_paste_text(pasted);
-    });
+    paste_transform_ = {};
+    spreadsheet_paste_ = kind;
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {

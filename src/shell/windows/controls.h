@@ -63,14 +63,17 @@ public:
     // The height that shows `lines` lines of the box's font, frame included.
     int height_for_lines(int lines) const;
     // The box's paste transformation; an empty one inserts the pasted text unchanged.
-    void set_paste_transform(PasteTransform transform) { paste_transform_ = std::move(transform); }
+    void set_paste_transform(PasteTransform transform) {
+        spreadsheet_paste_ = SpreadsheetPaste::as_is;
+        paste_transform_ = std::move(transform);
+    }
     // Ctrl+V, Shift+Insert and the context menu's paste: the clipboard's text, through the
     // paste transformation, in place of the selection, as one step to undo.
     void paste() override;
 
     // What a paste of spreadsheet cells (text with tabs) becomes: as it is, a row per
-    // line with commas (a matrix box), or a value per line (a series box). It sets the
-    // box's paste transformation.
+    // line with commas (a matrix box), or a value per line (a series box). It takes the
+    // place of the box's paste transformation; a paste without tabs goes in unchanged.
     enum class SpreadsheetPaste { as_is, matrix, series };
     void set_spreadsheet_paste(SpreadsheetPaste kind);
 
@@ -87,6 +90,7 @@ private:
     std::string inserted_text(const QByteArray& pasted) const;
 
     PasteTransform paste_transform_;
+    SpreadsheetPaste spreadsheet_paste_ = SpreadsheetPaste::as_is;
     void* first_document_ = nullptr;
 };
 
