@@ -1,12 +1,23 @@
 #include "cluster/cluster_run_dialogue.h"
 
 #include "cluster/cluster_input_dialogue.h"
+#include "shell/memory_budget.h"
 #include "shell/row_reader.h"
 #include "shell/translated.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
 
 namespace grey {
+std::uint64_t cluster_bytes_needed(const ClusterCounts& counts) {
+    // Per object: its samples read (8 bytes a value, and the text they came from), its
+    // coefficients (8 bytes, about 20 of text in the box and the text built) and its
+    // conclusion line and chart group.
+    const auto n = static_cast<std::uint64_t>(count_size(counts.objects)) + 1;
+    const auto m = static_cast<std::uint64_t>(count_size(counts.indicators)) + 1;
+    const auto s = static_cast<std::uint64_t>(count_size(counts.classes)) + 1;
+    return n * (16 * m + 48 * s + 160);
+}
+
 namespace {
 
 namespace text {
@@ -14,8 +25,14 @@ constexpr const char* three_classes_only = QT_TRANSLATE_NOOP("Cluster", "因模�
 constexpr const char* classes_question = QT_TRANSLATE_NOOP("Cluster", "请输入灰类个数：");
 }  // namespace text
 
-// The samples read in a step of their own; nullopt when it was cancelled.
-std::optional<Matrix> read_samples(const ClusterCounts& counts, std::string_view sample_text, const ClusterRunSteps& run) {
+// The samples read in a step of their own; nullopt when it was cancelled, or refused with
+// a message because the run's tables and texts would not fit in memory.
+std::optional<Matrix> read_samples(const ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
+                                   const ClusterRunSteps& run) {
+    if (const std::uint64_t needed = cluster_bytes_needed(counts); !fits_in_memory(needed)) {
+        dialogs.show_message(not_enough_memory_message(needed));
+        return std::nullopt;
+    }
     Matrix samples;
     if (!run_step(run.steps, 0, [&](WorkWatch&) {
             samples = Matrix(count_size(counts.objects), count_size(counts.indicators));
@@ -37,7 +54,7 @@ std::optional<TypedFunctions> samples_and_functions(const ClusterCounts& counts,
                                                     const ClusterRunSteps& run) {
     // A class count of 0 (a cancelled question) is a count of 0: no class to assign an object to.
     if (!counts_given(counts) || counts.classes == 0) return std::nullopt;
-    std::optional<Matrix> samples = read_samples(counts, sample_text, run);
+    std::optional<Matrix> samples = read_samples(counts, sample_text, dialogs, run);
     if (!samples) return std::nullopt;
     auto functions = ask_whitenization_functions(count_size(counts.indicators), count_size(counts.classes), dialogs);
     if (!functions) return std::nullopt;
@@ -88,7 +105,7 @@ std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::s
         if (count_problem(asked.classes) == CountProblem::none && !counts_too_large(asked)) counts = asked;
         if (counts.classes != 3) return std::nullopt;
     }
-    const std::optional<Matrix> samples = read_samples(counts, sample_text, run);
+    const std::optional<Matrix> samples = read_samples(counts, sample_text, dialogs, run);
     if (!samples) return std::nullopt;
     const auto rows = ask_division_points(count_size(counts.objects), count_size(counts.indicators), dialogs);
     if (!rows) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,10 @@ struct ClusterResult {
     Coefficients coefficients;
     ClassDecision classes;
 };
+
+// What a run on these counts takes in memory, its texts shown; a run that would not fit
+// is refused with a message before its samples are read.
+std::uint64_t cluster_bytes_needed(const ClusterCounts& counts);
 
 // What a run needs from its window beyond the questions.
 struct ClusterRunSteps {

@@ -1,10 +1,12 @@
 #include "decision/decision_run_dialogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <optional>
 
 #include "decision/decision_texts.h"
+#include "shell/memory_budget.h"
 #include "shell/number_text.h"
 #include "shell/translated.h"
 #include "shell/val_number.h"
@@ -79,6 +81,10 @@ bool decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
         dialogs.show_message(problem == CountProblem::too_large ? translated("Decision", text::too_many_samples) : count_problem_message(problem));
         return false;
     }
+    if (const std::uint64_t needed = decision_bytes_needed(decision_sizes(counts)); !fits_in_memory(needed)) {
+        dialogs.show_message(not_enough_memory_message(needed));
+        return false;
+    }
     const StepRunner& steps = writers.steps;
     if (!run_step(steps, 0, [&](WorkWatch&) {
             create_sample_tables(tables, decision_sizes(counts));
@@ -125,6 +131,14 @@ bool decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
 }
 
 }  // namespace
+
+std::uint64_t decision_bytes_needed(const DecisionSizes& sizes) {
+    // Per sample: it and its consistent measure (8 bytes each) and its text in the box and
+    // the text built; per situation the synthetic measure, its text and its bar; per event
+    // its optimal situation line.
+    const std::uint64_t n = sizes.n + 1, m = sizes.m + 1, s = std::max<std::size_t>(sizes.s, 1);
+    return n * m * s * 48 + n * m * 96 + n * 200;
+}
 
 void decision_count_dialogue(DecisionCounts& counts, Dialogs& dialogs, const OfferedDecisionCounts& offered) {
     const auto offer = [](std::size_t count) { return count ? std::to_string(count) : std::string(); };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ struct DecisionWriters {
     // Told, inside the reading step, the rows and columns just read from the sample text.
     std::function<void(std::size_t rows, std::size_t columns)> samples_read = nullptr;
 };
+
+// What a run of these sizes takes in memory, its texts shown; a run that would not fit is
+// refused with a message before its tables are made.
+std::uint64_t decision_bytes_needed(const DecisionSizes& sizes);
 
 // A data file's rows and columns, offered by the count questions: n as the rows (one
 // objective), m as the columns, and s as the rows over the n answered when it divides them.

@@ -1,5 +1,6 @@
 #include "relation/mn_relation_dialogue.h"
 
+#include "shell/memory_budget.h"
 #include "shell/row_reader.h"
 #include "shell/val_number.h"
 #include "shell/whole_count.h"
@@ -18,6 +19,14 @@ constexpr const char* too_many_rows = QT_TRANSLATE_NOOP("Relation", "数据组�
 constexpr double largest_row_count = 32767;
 
 }  // namespace
+
+std::uint64_t relation_bytes_needed(const RelationMatrixSizes& sizes) {
+    // Per value: the matrix, its copy in the work values and the coefficients (8 bytes
+    // each), and its share of the result text in the window's box and the text built.
+    constexpr std::uint64_t per_value = 64;
+    const auto values = static_cast<std::uint64_t>(sizes.n + 1) * (count_size(sizes.m) + 1);
+    return values * per_value;
+}
 
 bool ask_relation_sizes(RelationMatrixSizes& sizes, Dialogs& dialogs) {
     const double rows = val_number(dialogs.ask_text(translated("Relation", text::rows_question), sizes.offered_rows));
@@ -41,6 +50,10 @@ bool ask_relation_sizes(RelationMatrixSizes& sizes, Dialogs& dialogs) {
     sizes.m = columns;
     if (static_cast<double>(sizes.n) * sizes.m > largest_count) {
         dialogs.show_message(translated("Relation", relation_matrix_too_large));
+        return false;
+    }
+    if (const std::uint64_t needed = relation_bytes_needed(sizes); !fits_in_memory(needed)) {
+        dialogs.show_message(not_enough_memory_message(needed));
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,11 @@ struct RelationMatrixSizes {
     std::string offered_rows, offered_columns;
 };
 
+// What a computation on a matrix of these sizes takes in memory, its result shown.
+std::uint64_t relation_bytes_needed(const RelationMatrixSizes& sizes);
+
 // Asks the number of rows and then of columns; false when the operation ends here (an
-// answer of 0, or a refused count after its message).
+// answer of 0, or a refused count or a matrix that would not fit in memory after its message).
 bool ask_relation_sizes(RelationMatrixSizes& sizes, Dialogs& dialogs);
 
 // The rows of text read into a matrix of the sizes answered.

@@ -6,6 +6,7 @@
 #include "cluster/cluster_input_dialogue.h"
 #include "cluster/cluster_run_dialogue.h"
 #include "cluster/cluster_texts.h"
+#include "shell/memory_budget.h"
 #include "shell/number_text.h"
 #include "support/scripted_dialogs.h"
 
@@ -362,6 +363,20 @@ TEST(ClusteringRuns, ACancelledStepAbandonsTheRun) {
         EXPECT_EQ(objects, 3u);
         EXPECT_EQ(indicators, 1u);
     }
+}
+
+// A run whose tables and texts would not fit in the memory left is refused before its
+// samples are read, with what it needs and what is left.
+TEST(ClusteringRuns, ARunBeyondTheMemoryLeftIsRefused) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    set_memory_budget_for_tests(100 * megabyte);
+    ScriptedDialogs dialogs;
+    dialogs.expect(message("内存不足：这次的结果约需440 MB内存，现在只有约100 MB可用，请减少数据个数后再试！"));
+    bool read = false;
+    EXPECT_FALSE(fixed_weight_clustering({1'600'000, 1, 1}, "5", dialogs, {run_step_in_place, [&](std::size_t, std::size_t) { read = true; }}));
+    expect_script_done(dialogs);
+    EXPECT_FALSE(read);
+    set_memory_budget_for_tests(std::nullopt);
 }
 
 TEST(ClusterTexts, ShowSignsAndMissingClasses) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "decision/decision_run_dialogue.h"
+#include "shell/memory_budget.h"
 #include "support/scripted_dialogs.h"
 
 namespace grey {
@@ -267,6 +268,16 @@ TEST(DecisionRun, CancelOnAWeightEndsARunOfTooManyObjectives) {
         EXPECT_EQ(boxes.synthetic, s <= objective_weights_cancelled_as_zero ? " 0\r\n" : "old synthetic");
         EXPECT_EQ(boxes.optimal == "old optimal", s > objective_weights_cancelled_as_zero);
     }
+}
+
+// A run whose tables and texts would not fit in the memory left is refused before its
+// tables are made, with what it needs and what is left; no text changes.
+TEST(DecisionRun, ARunBeyondTheMemoryLeftIsRefused) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    set_memory_budget_for_tests(100 * megabyte);
+    const Boxes boxes = run({{1'000'000, 1, 1}, "5", {message("内存不足：这次的结果约需466 MB内存，现在只有约100 MB可用，请减少数据个数后再试！")}});
+    EXPECT_EQ(boxes.consistent, "old consistent");
+    set_memory_budget_for_tests(std::nullopt);
 }
 
 // A long step that the user cancels ends the run there: nothing more is asked or written.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "relation/mn_relation_dialogue.h"
+#include "shell/memory_budget.h"
 #include "shell/whole_count.h"
 #include "support/scripted_dialogs.h"
 
@@ -49,6 +50,25 @@ TEST(RelationMatrixDialogue, RefusalsEndTheOperationAndLeaveTheMatrix) {
         EXPECT_EQ(A.rows(), 1u) << c.name;
         EXPECT_EQ(A(1, 1), 7) << c.name;
     }
+}
+
+// A matrix whose computation would not fit in the memory left is refused at its sizes,
+// with what it needs and what is left.
+TEST(RelationMatrixDialogue, RefusesAMatrixBeyondTheMemoryLeft) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    set_memory_budget_for_tests(100 * megabyte);
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits);
+        ScriptedDialogs dialogs;
+        dialogs.expect(ask(rows_question, "1000"));
+        dialogs.expect(ask(columns_question, fits ? "1000" : "10000"));
+        if (!fits) dialogs.expect(message("内存不足：这次的结果约需612 MB内存，现在只有约100 MB可用，请减少数据个数后再试！"));
+        RelationMatrixSizes sizes;
+        EXPECT_EQ(ask_relation_sizes(sizes, dialogs), fits);
+        EXPECT_EQ(dialogs.failure(), "");
+        EXPECT_TRUE(dialogs.pending().empty());
+    }
+    set_memory_budget_for_tests(std::nullopt);
 }
 
 TEST(RelationMatrixDialogue, ReadsTheRowsAtTheSizesAnswered) {
