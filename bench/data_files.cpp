@@ -1,5 +1,8 @@
 // Reading a CSV data file and writing the result tables, beside the floor of the same
 // work: parsing the same numbers with std::from_chars and writing as many values.
+#include <charconv>
+#include <cstdio>
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -45,9 +48,35 @@ void ReadCsvFile(benchmark::State& state) {
 }
 BENCHMARK(ReadCsvFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The least of that work: read the file's bytes into one buffer, parse every number with
+// from_chars and copy the first column's texts, a line each, into one pre-sized text.
 void ReadCsvFloor(benchmark::State& state) {
-    const std::string text = csv_of(static_cast<std::size_t>(state.range(0)));
-    grey::bench::run_floor(state, {std::string_view(text).substr(text.find('\n') + 1), 0, 0});
+    const auto n = static_cast<std::size_t>(state.range(0));
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("data.csv").toStdString();
+    const std::string csv = csv_of(n);
+    grey::write_file_safely(path, csv);
+    for (auto _ : state) {
+        std::string bytes(csv.size(), '\0');
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        const std::size_t got = file ? std::fread(bytes.data(), 1, bytes.size(), file) : 0;
+        if (file) std::fclose(file);
+        const char* p = bytes.data() + bytes.find('\n') + 1;
+        const char* const end = bytes.data() + got;
+        std::string column;
+        column.reserve(got / 5 + 2 * n);
+        bool first = true;
+        while (p < end) {
+            const char* start = p;
+            double value = 0;
+            p = std::from_chars(p, end, value).ptr;
+            benchmark::DoNotOptimize(value);
+            if (first) column.append(start, p).append("\r\n");
+            first = p < end && *p == '\r';
+            while (p < end && (*p == '\r' || *p == '\n' || *p == ',')) ++p;
+        }
+        benchmark::DoNotOptimize(column.data());
+    }
 }
 BENCHMARK(ReadCsvFloor)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -69,9 +98,11 @@ void WriteXlsx(benchmark::State& state) {
     const auto tables = tables_of(static_cast<std::size_t>(state.range(0)));
     QTemporaryDir folder;
     const std::string path = folder.filePath("out.xlsx").toStdString();
+    grey::bench::reset_peak_memory();
     for (auto _ : state) benchmark::DoNotOptimize(grey::write_xlsx(path, "m个数据GM", tables));
+    state.counters["peak_MiB"] = grey::bench::peak_memory_mib();
 }
-BENCHMARK(WriteXlsx)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteXlsx)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,8 @@ namespace grey {
 // hundreds of megabytes costs little more than its own size.
 class CellGrid {
 public:
+    // Room for the cells' texts, so that a large file's cells go in without moving.
+    void reserve_text(std::size_t bytes) { text_.reserve(bytes); }
     void add_cell(std::string_view text) {
         text_.append(text);
         cell_ends_.push_back(text_.size());

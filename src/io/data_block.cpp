@@ -6,11 +6,13 @@
 namespace grey {
 namespace {
 
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
+    std::size_t first = 0, end = text.size();
+    while (first < end && is_space(text[first])) ++first;
+    while (end > first && is_space(text[end - 1])) --end;
+    return text.substr(first, end - first);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -24,46 +26,91 @@ bool row_is_empty(const CellGrid& grid, std::size_t row) {
 
 }  // namespace
 
+namespace {
+
+// The shape of a number cell's trimmed text: a sign, digits with one point (or, with
+// decimal_comma, a comma), an exponent. `point` is where the point or comma stands.
+struct NumberShape {
+    bool valid = false;
+    bool exponent = false;
+    std::size_t digits = 0;
+    std::size_t point = std::string_view::npos;
+};
+
+NumberShape shape_of(std::string_view text, bool decimal_comma) {
+    NumberShape shape;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    while (i < text.size() && is_digit(text[i])) ++i, ++shape.digits;
+    if (i < text.size() && (text[i] == '.' || (decimal_comma && text[i] == ','))) {
+        shape.point = i;
+        ++i;
+        while (i < text.size() && is_digit(text[i])) ++i, ++shape.digits;
+    }
+    if (shape.digits == 0) return shape;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        shape.exponent = true;
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponent_digits = 0;
+        while (i < text.size() && is_digit(text[i])) ++i, ++exponent_digits;
+        if (exponent_digits == 0) return shape;
+    }
+    shape.valid = i == text.size();
+    return shape;
+}
+
+// Without an exponent and with at most this many digits a number lies well inside the
+// range of a double (between 1e-300 and 1e300 unless it is 0), so its shape alone says it is one.
+constexpr std::size_t digits_always_in_range = 300;
+
+}  // namespace
+
 std::optional<double> cell_number(std::string_view text, bool decimal_comma) {
     text = trimmed(text);
-    std::string plain(text);
-    std::size_t i = 0;
-    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < plain.size() && is_digit(plain[i])) ++i, ++digits;
-    if (i < plain.size() && (plain[i] == '.' || (decimal_comma && plain[i] == ','))) {
-        plain[i] = '.';
-        ++i;
-        while (i < plain.size() && is_digit(plain[i])) ++i, ++digits;
+    const NumberShape shape = shape_of(text, decimal_comma);
+    if (!shape.valid) return std::nullopt;
+    std::string with_point;  // only for a decimal comma
+    if (shape.point != std::string_view::npos && text[shape.point] == ',') {
+        with_point = text;
+        with_point[shape.point] = '.';
+        text = with_point;
     }
-    if (digits == 0) return std::nullopt;
-    if (i < plain.size() && (plain[i] == 'e' || plain[i] == 'E')) {
-        ++i;
-        if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
-        std::size_t exponent_digits = 0;
-        while (i < plain.size() && is_digit(plain[i])) ++i, ++exponent_digits;
-        if (exponent_digits == 0) return std::nullopt;
-    }
-    if (i != plain.size()) return std::nullopt;
-    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    if (text[0] == '+') text.remove_prefix(1);
     double value = 0;
-    const auto result = std::from_chars(first, plain.data() + plain.size(), value);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
+bool is_cell_number(std::string_view text, bool decimal_comma) {
+    const NumberShape shape = shape_of(trimmed(text), decimal_comma);
+    if (!shape.valid) return false;
+    if (!shape.exponent && shape.digits <= digits_always_in_range) return true;
+    return cell_number(text, decimal_comma).has_value();
+}
+
 bool DataBlock::is_number(std::size_t row, std::size_t column) const {
-    return cell_number(raw(row, column), decimal_comma).has_value();
+    return is_cell_number(raw(row, column), decimal_comma);
 }
 
 std::string DataBlock::box_text(std::size_t row, std::size_t column) const {
-    std::string text(trimmed(raw(row, column)));
-    const bool number = decimal_comma && cell_number(text, true).has_value();
-    for (char& c : text) {
+    std::string text;
+    append_box_text(text, row, column);
+    return text;
+}
+
+void DataBlock::append_box_text(std::string& out, std::size_t row, std::size_t column) const {
+    const std::string_view cell = trimmed(raw(row, column));
+    const std::size_t from = out.size();
+    out += cell;
+    const bool number = decimal_comma && is_cell_number(cell, true);
+    if (!number && cell.find_first_of("\r\n") == std::string_view::npos) return;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        char& c = out[i];
         if (c == '\r' || c == '\n') c = ' ';
         else if (number && c == ',') c = '.';
     }
-    return text;
 }
 
 std::size_t DataBlock::column_length(std::size_t column) const {
@@ -76,7 +123,7 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
     DataBlock block;
     block.grid = &grid;
     block.decimal_comma = decimal_comma;
-    const auto number = [&](std::size_t r, std::size_t c) { return cell_number(grid.cell(r, c), decimal_comma).has_value(); };
+    const auto number = [&](std::size_t r, std::size_t c) { return is_cell_number(grid.cell(r, c), decimal_comma); };
     const auto text = [&](std::size_t r, std::size_t c) { return !trimmed(grid.cell(r, c)).empty() && !number(r, c); };
     std::size_t row = 0;
     while (row < grid.rows()) {
@@ -92,7 +139,7 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
                 if (trimmed(grid.cell(row, c)).empty()) continue;
                 left = std::min(left, c);
                 right = std::max(right, c + 1);
-                if (number(row, c)) has_number = true;
+                if (!has_number && number(row, c)) has_number = true;
             }
         }
         if (!has_number) continue;
@@ -124,7 +171,7 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
                     return DataBlock();
                 }
                 const std::string_view cell = grid.cell(block.top + r, block.left + c);
-                if (cell_number(cell, decimal_comma)) ++numbers;
+                if (is_cell_number(cell, decimal_comma)) ++numbers;
                 else if (!trimmed(cell).empty()) ++texts;
             }
             block.numbers += numbers;
@@ -139,11 +186,14 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
 }
 
 std::string column_lines(const DataBlock& block, std::size_t column) {
-    std::string lines;
     const std::size_t length = block.column_length(column);
+    std::size_t size = 0;
+    for (std::size_t r = 0; r < length; ++r) size += block.raw(r, column).size() + 2;
+    std::string lines;
+    lines.reserve(size);
     for (std::size_t r = 0; r < length; ++r) {
         if (r > 0) lines += "\r\n";
-        lines += block.box_text(r, column);
+        block.append_box_text(lines, r, column);
     }
     return lines;
 }
@@ -156,7 +206,7 @@ std::string row_lines(const DataBlock& block) {
         while (width > 0 && trimmed(block.raw(r, width - 1)).empty()) --width;
         for (std::size_t c = 0; c < width; ++c) {
             if (c > 0) lines += ',';
-            lines += block.box_text(r, c);
+            block.append_box_text(lines, r, c);
         }
     }
     return lines;

@@ -14,6 +14,8 @@ namespace grey {
 // With decimal_comma a comma may stand for the point ("105,2"). None for anything
 // else, and for values beyond the range of a double.
 std::optional<double> cell_number(std::string_view text, bool decimal_comma = false);
+// Whether cell_number finds a number, mostly without converting it.
+bool is_cell_number(std::string_view text, bool decimal_comma = false);
 
 // Where the numbers of a grid are: the first run of non-empty rows that holds a
 // number, with its header row and label column recognised and set apart.
@@ -31,6 +33,7 @@ struct DataBlock {
     // The cell as a box takes it: a number in plain digits with a point, other text
     // trimmed and on one line.
     std::string box_text(std::size_t row, std::size_t column) const;
+    void append_box_text(std::string& out, std::size_t row, std::size_t column) const;
     bool is_number(std::size_t row, std::size_t column) const;
     // The rows of a column up to its last non-empty cell.
     std::size_t column_length(std::size_t column) const;

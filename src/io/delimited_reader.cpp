@@ -36,6 +36,7 @@ bool split_cells(std::string_view text, Separator separator, CellGrid& grid, con
     std::string cell;
     std::size_t i = 0, next_report = progress_step;
     const std::size_t n = text.size();
+    grid.reserve_text(n);  // the cells are at most the text
     while (i < n) {
         if (progress && i >= next_report) {
             next_report = i + progress_step;
@@ -64,8 +65,14 @@ bool split_cells(std::string_view text, Separator separator, CellGrid& grid, con
                 }
             }
             // Unquoted text, or what follows a closing quote up to the separator.
-            while (i < n && !is_line_end(text[i]) && (blanks ? !is_blank(text[i]) : text[i] != mark)) cell.push_back(text[i++]);
-            grid.add_cell(cell);
+            const std::size_t unquoted = i;
+            while (i < n && !is_line_end(text[i]) && (blanks ? !is_blank(text[i]) : text[i] != mark)) ++i;
+            if (cell.empty()) {
+                grid.add_cell(text.substr(unquoted, i - unquoted));  // no copy on the way
+            } else {
+                cell.append(text.substr(unquoted, i - unquoted));
+                grid.add_cell(cell);
+            }
             if (i < n && !is_line_end(text[i])) {
                 if (blanks) {
                     while (i < n && is_blank(text[i])) ++i;

@@ -1,5 +1,8 @@
 #include "io/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <QStringDecoder>
 
 namespace grey {
@@ -8,6 +11,12 @@ bool is_valid_utf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
+        // Plain ASCII, eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
+            p += 8;
+            continue;
+        }
         const unsigned char lead = *p;
         if (lead < 0x80) {
             ++p;

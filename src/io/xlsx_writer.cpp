@@ -14,6 +14,7 @@ bool write_workbook(const std::string& file, const std::string& caption, const s
     const std::string temporary_folder = QDir::tempPath().toStdString();
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(temporary_folder.c_str());
+    options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
     if (!workbook) return false;
     const std::string name = sheet_name(caption);

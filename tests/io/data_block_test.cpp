@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+
 #include "io/delimited_reader.h"
 
 namespace grey {
@@ -19,6 +23,52 @@ TEST(CellNumber, ReadsPlainNumbersOnly) {
         {".", false, std::nullopt}, {"nan", false, std::nullopt}, {"inf", false, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(cell_number(c.text, c.decimal_comma), c.value) << c.text;
+}
+
+// The reading of a cell in its first, simplest form: trim, check the shape on a copy
+// with the comma turned into a point, convert.
+std::optional<double> simple_cell_number(std::string_view text, bool decimal_comma) {
+    const auto first = text.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string plain(text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1));
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, digits = 0;
+    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
+    while (i < plain.size() && digit(plain[i])) ++i, ++digits;
+    if (i < plain.size() && (plain[i] == '.' || (decimal_comma && plain[i] == ','))) {
+        plain[i++] = '.';
+        while (i < plain.size() && digit(plain[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < plain.size() && (plain[i] == 'e' || plain[i] == 'E')) {
+        ++i;
+        if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
+        std::size_t exponent_digits = 0;
+        while (i < plain.size() && digit(plain[i])) ++i, ++exponent_digits;
+        if (exponent_digits == 0) return std::nullopt;
+    }
+    if (i != plain.size()) return std::nullopt;
+    double value = 0;
+    const char* start = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const auto result = std::from_chars(start, plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+TEST(CellNumber, ReadsAsTheSimpleReadingDoesOnRandomCells) {
+    std::mt19937 random(1230);
+    const std::string pieces[] = {"0", "7", "12", ".", ",", "+", "-", "e", "E", " ", "\t", "x", "e308", "e-320",
+                                  std::string(310, '9'), "0." + std::string(305, '0') + "1"};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), count(0, 6);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (std::size_t k = count(random); k > 0; --k) text += pieces[pick(random)];
+        for (const bool comma : {false, true}) {
+            const std::optional<double> expected = simple_cell_number(text, comma);
+            EXPECT_EQ(cell_number(text, comma), expected) << text;
+            EXPECT_EQ(is_cell_number(text, comma), expected.has_value()) << text;
+        }
+    }
 }
 
 DataBlock block_of(const std::string& csv, CellGrid& grid) {
