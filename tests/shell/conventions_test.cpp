@@ -253,7 +253,9 @@ TEST(ValNumber, APlainWholeNumberIsReadToItsEnd) {
                           {"+-1", false},  {"12x", false},  {"-.5", true},   {"inf", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(plain_whole_number(c.text), c.plain_whole) << c.text;
-        if (c.plain_whole) EXPECT_EQ(read_number_run(c.text).end, std::string_view(c.text).size()) << c.text;
+        if (c.plain_whole) {
+            EXPECT_EQ(read_number_run(c.text).end, std::string_view(c.text).size()) << c.text;
+        }
     }
 }
 
