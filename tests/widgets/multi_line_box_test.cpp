@@ -1,11 +1,17 @@
 // The multi-line box as a user and a window meet it: the CR LF text at its edge, pastes
-// (with their transformation), undo, the Tab key, read-only boxes and large texts.
+// (with their transformation), undo, the Tab key, the context menu, read-only boxes and
+// large texts.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -151,6 +157,47 @@ TEST_F(MultiLineBoxTest, APlainAccessibleServesUntilAssistiveTechnologyStarts) {
     QAccessible::setActive(true);  // tells the observers only; isActive stays the platform's
     EXPECT_NE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)), before);
     QAccessible::setActive(false);
+}
+
+// The menu's actions by their texts without the shortcut, and whether each is enabled.
+std::vector<std::pair<std::string, bool>> menu_actions(QMenu* menu) {
+    std::vector<std::pair<std::string, bool>> actions;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) actions.emplace_back(utf8(action->text().section('\t', 0, 0)), action->isEnabled());
+    }
+    return actions;
+}
+QAction* menu_action(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(caption)) return action;
+    }
+    return nullptr;
+}
+
+TEST_F(MultiLineBoxTest, TheContextMenuHasTheStandardActionsInTheInterfaceLanguage) {
+    using Actions = std::vector<std::pair<std::string, bool>>;
+    QApplication::clipboard()->setText("1\t2");
+    box->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
+    std::unique_ptr<QMenu> menu(box->make_context_menu());
+    EXPECT_EQ(menu_actions(menu.get()), (Actions{{"撤消(&U)", false}, {"重做(&R)", false}, {"剪切(&T)", false}, {"复制(&C)", false},
+                                                  {"粘贴(&P)", true}, {"删除", false}, {"全选", false}}));
+    EXPECT_TRUE(menu_action(menu.get(), "撤消(&U)")->text().endsWith("\tCtrl+Z"));
+    menu_action(menu.get(), "粘贴(&P)")->trigger();  // the paste of the box, with its transformation
+    EXPECT_EQ(box->box_text(), "1,2");
+    menu.reset(box->make_context_menu());
+    menu_action(menu.get(), "全选")->trigger();
+    menu.reset(box->make_context_menu());
+    EXPECT_EQ(menu_actions(menu.get()), (Actions{{"撤消(&U)", true}, {"重做(&R)", false}, {"剪切(&T)", true}, {"复制(&C)", true},
+                                                  {"粘贴(&P)", true}, {"删除", true}, {"全选", true}}));
+    menu_action(menu.get(), "删除")->trigger();
+    EXPECT_EQ(box->box_text(), "");
+    menu.reset(box->make_context_menu());
+    menu_action(menu.get(), "撤消(&U)")->trigger();
+    EXPECT_EQ(box->box_text(), "1,2");
+    box->set_read_only(true);  // results: copy and select all alone
+    box->selectAll();
+    menu.reset(box->make_context_menu());
+    EXPECT_EQ(menu_actions(menu.get()), (Actions{{"复制(&C)", true}, {"全选", true}}));
 }
 
 TEST_F(MultiLineBoxTest, AMillionLinesPasteTypeIntoAndReadBack) {

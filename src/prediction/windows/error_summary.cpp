@@ -12,7 +12,9 @@ void arrange_error_summary(QGroupBox* frame, QLabel* mean, QLabel* response) {
     auto* layout = new QVBoxLayout(frame);
     auto* mean_row = new QHBoxLayout;
     mean_row->addWidget(mean);
-    mean_row->addWidget(make_label(frame, mean->objectName() + "Unit", "%"));
+    QLabel* unit = make_label(frame, mean->objectName() + "Unit", "%");
+    set_unit_label(mean, unit);
+    mean_row->addWidget(unit);
     mean_row->addStretch();
     layout->addLayout(mean_row);
     layout->addWidget(scroll_sideways(response));

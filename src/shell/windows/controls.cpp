@@ -181,6 +181,53 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
     QsciScintilla::keyPressEvent(event);
 }
 
+namespace menu_text {
+constexpr const char* undo = QT_TRANSLATE_NOOP("grey::MultiLineBox", "撤消(&U)");
+constexpr const char* redo = QT_TRANSLATE_NOOP("grey::MultiLineBox", "重做(&R)");
+constexpr const char* cut = QT_TRANSLATE_NOOP("grey::MultiLineBox", "剪切(&T)");
+constexpr const char* copy = QT_TRANSLATE_NOOP("grey::MultiLineBox", "复制(&C)");
+constexpr const char* paste = QT_TRANSLATE_NOOP("grey::MultiLineBox", "粘贴(&P)");
+constexpr const char* remove = QT_TRANSLATE_NOOP("grey::MultiLineBox", "删除");
+constexpr const char* select_all = QT_TRANSLATE_NOOP("grey::MultiLineBox", "全选");
+}  // namespace menu_text
+
+// The editor's own menu is in English only; this one has the same actions, with the
+// texts and shortcuts of the one-line boxes' menu.
+QMenu* MultiLineBox::make_context_menu() {
+    auto* menu = new QMenu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [&](const char* caption, QKeySequence::StandardKey keys, bool enabled, auto slot) {
+        QString shown = QCoreApplication::translate("grey::MultiLineBox", caption);
+        const QString shortcut = QKeySequence(keys).toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty()) shown += '\t' + shortcut;
+        QAction* action = menu->addAction(shown, this, slot);
+        action->setEnabled(enabled);
+    };
+    if (editable) {
+        add(menu_text::undo, QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
+        add(menu_text::redo, QKeySequence::Redo, isRedoAvailable(), [this] { redo(); });
+        menu->addSeparator();
+        add(menu_text::cut, QKeySequence::Cut, selected, [this] { cut(); });
+    }
+    add(menu_text::copy, QKeySequence::Copy, selected, [this] { copy(); });
+    if (editable) {
+        const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+        add(menu_text::paste, QKeySequence::Paste, clipboard && clipboard->hasText(), [this] { paste(); });
+        add(menu_text::remove, QKeySequence::UnknownKey, selected, [this] { removeSelectedText(); });
+    }
+    menu->addSeparator();
+    add(menu_text::select_all, QKeySequence::SelectAll, length() > 0, [this] { selectAll(); });
+    return menu;
+}
+
+void MultiLineBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = make_context_menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
 void MultiLineBox::set_spreadsheet_paste(SpreadsheetPaste kind) {
     paste_transform_ = {};
     spreadsheet_paste_ = kind;
@@ -241,9 +288,22 @@ QLabel* make_label(QWidget* parent, const QString& name, std::string_view captio
     return label;
 }
 
+namespace {
+constexpr const char* unit_label_property = "unit_label";
+void show_unit(const QLabel* label) {
+    if (auto* unit = label->property(unit_label_property).value<QLabel*>()) unit->setVisible(!label->text().isEmpty());
+}
+}  // namespace
+
 void set_caption(QLabel* label, std::string_view caption) {
     label->setText(window_text(caption));
     if (label->property(whole_text_tip).toBool()) label->setToolTip(label->text());
+    show_unit(label);
+}
+
+void set_unit_label(QLabel* label, QLabel* unit) {
+    label->setProperty(unit_label_property, QVariant::fromValue(unit));
+    show_unit(label);
 }
 
 QGroupBox* make_frame(QWidget* parent, const QString& name, std::string_view caption) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <Qsci/qsciscintilla.h>
@@ -77,11 +78,17 @@ public:
     enum class SpreadsheetPaste { as_is, matrix, series };
     void set_spreadsheet_paste(SpreadsheetPaste kind);
 
+    // The box's context menu in the interface language: undo, redo, cut, copy, paste,
+    // delete and select all (copy and select all alone in a read-only box). The caller
+    // owns it.
+    QMenu* make_context_menu();
+
 protected:
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Runs a change of the text; see change_text in the source.
@@ -142,8 +149,11 @@ QPushButton* make_button(QWidget* parent, const QString& name, std::string_view 
 QRadioButton* make_option(QWidget* parent, const QString& name, std::string_view caption, std::string_view tool_tip = "");
 
 inline std::string caption_of(const QLabel* label) { return utf8(label->text()); }
-// Sets a label's caption, and its tool tip too when the label scrolls sideways.
+// Sets a label's caption, and its tool tip too when the label scrolls sideways; shows
+// the label's unit only beside a caption.
 void set_caption(QLabel* label, std::string_view caption);
+// A label (a unit such as "%") beside `label`, shown only while `label` has a caption.
+void set_unit_label(QLabel* label, QLabel* unit);
 
 // "option button value false": the option is no longer selected.
 void clear_option(QRadioButton* option);
