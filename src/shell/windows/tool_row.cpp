@@ -351,6 +351,7 @@ void ToolRow::show_report() {
     QPushButton* html = buttons->addButton(tr_text(text::save_html), QDialogButtonBox::ActionRole);
     QPushButton* pdf = buttons->addButton(tr_text(text::save_pdf), QDialogButtonBox::ActionRole);
     QPushButton* print = buttons->addButton(tr_text(text::print), QDialogButtonBox::ActionRole);
+    print->setShortcut(QKeySequence::Print);  // in the report as in any document window
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     const auto save = [this, &dialog](const char* types, const QString& suffix) {
