@@ -111,6 +111,9 @@ TEST_F(ChartPanelTest, PositiveValuesOverManyDecadesTakeALogarithmicAxis) {
     panel.set_value_scale(ChartPanel::ValueScale::automatic);
     panel.set_lines({{chart_name::actual, LineKind::actual, 1, mild}});
     EXPECT_FALSE(panel.logarithmic());
+    panel.set_bars({{"a", "b"}, {{"s", {1e-9, 1}, {}}}, ""});  // a bar's length starts at 0: no logarithm
+    EXPECT_FALSE(panel.logarithmic_possible());
+    EXPECT_FALSE(panel.logarithmic());
 }
 
 TEST_F(ChartPanelTest, PicturesAreCopiedAndSavedAsPngOrSvg) {
