@@ -117,6 +117,11 @@ QString dragged_file(const QMimeData* mime) {
     return {};
 }
 
+bool is_export_type(const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    return suffix == "csv" || suffix == "xlsx" || suffix == "html" || suffix == "pdf";
+}
+
 QString with_suffix(QString path, const QString& filter, const QStringList& suffixes) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffixes.contains(suffix)) return path;
@@ -291,18 +296,25 @@ Report ToolRow::make_report() {
     return report;
 }
 
+// Says so before asking for a file name when there is nothing to export yet.
 void ToolRow::export_results() {
+    const Report report = make_report();
+    if (report.tables.empty()) return dialogs_.show_message(message(text::nothing_to_export));
     QString filter;
     const QString caption = form_->windowTitle();
     QString path = QFileDialog::getSaveFileName(form_, tr_text(text::export_title), caption + ".csv", tr_text(text::export_types), &filter);
     if (path.isEmpty()) return;
-    export_to(with_suffix(path, filter, {"csv", "xlsx"}).toStdString());
+    write_results(with_suffix(path, filter, {"csv", "xlsx"}).toStdString(), report);
 }
 
 void ToolRow::export_to(const std::string& path) {
+    if (!is_export_type(path)) return dialogs_.show_message(message(text::unknown_export));
+    write_results(path, make_report());
+}
+
+void ToolRow::write_results(const std::string& path, const Report& report) {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix != "csv" && suffix != "xlsx" && suffix != "html" && suffix != "pdf") return dialogs_.show_message(message(text::unknown_export));
-    const Report report = make_report();
+    if (!is_export_type(path)) return dialogs_.show_message(message(text::unknown_export));
     if (report.tables.empty()) return dialogs_.show_message(message(text::nothing_to_export));
     bool written = false;
     if (suffix == "csv" || suffix == "xlsx") {
@@ -354,11 +366,11 @@ void ToolRow::show_report() {
     print->setShortcut(QKeySequence::Print);  // in the report as in any document window
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    const auto save = [this, &dialog](const char* types, const QString& suffix) {
+    const auto save = [this, &dialog, &report](const char* types, const QString& suffix) {
         QString filter;
         const QString path = QFileDialog::getSaveFileName(&dialog, tr_text(text::report_title), form_->windowTitle() + "." + suffix,
                                                           tr_text(types), &filter);
-        if (!path.isEmpty()) export_to(with_suffix(path, filter, {suffix}).toStdString());
+        if (!path.isEmpty()) write_results(with_suffix(path, filter, {suffix}).toStdString(), report);
     };
     connect(html, &QPushButton::clicked, &dialog, [&] { save(text::html_types, "html"); });
     connect(pdf, &QPushButton::clicked, &dialog, [&] { save(text::pdf_types, "pdf"); });

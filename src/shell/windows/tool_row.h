@@ -38,6 +38,8 @@ public:
 private:
     void read_into_boxes(const std::string& path);
     void export_to(const std::string& path);
+    // Writes the report's tables (.csv, .xlsx) or the report itself (.html, .pdf).
+    void write_results(const std::string& path, const Report& report);
     void copy_table();
     void open_data();
     void export_results();
