@@ -119,11 +119,10 @@ std::unique_ptr<QTextDocument> report_document(const Report& report) {
     }
     if (!report.chart_svg.isEmpty()) {
         cursor.insertBlock();
-        cursor.insertText(chart_heading(), heading);
-        cursor.insertBlock();
         QTextCharFormat picture;
         picture.setObjectType(SvgTextObject::type);
         picture.setProperty(QTextFormat::UserProperty + SvgTextObject::svg_data, report.chart_svg);
+        picture.setProperty(QTextFormat::UserProperty + SvgTextObject::heading, chart_heading());
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), picture);
     }
     cursor.endEditBlock();

@@ -1,8 +1,11 @@
 #include "io/report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QSvgGenerator>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,36 @@ TEST(Report, DocumentHoldsTheTextAndThePdfDrawsTheChart) {
     ASSERT_TRUE(write_report_pdf(sample_report(false), without_chart));
     EXPECT_TRUE(with_chart.data().startsWith("%PDF"));
     EXPECT_GT(with_chart.data().size(), without_chart.data().size());
+}
+
+// On pages the chart stays with its heading, however far the tables above it reach, and
+// takes at most about two fifths of a page.
+TEST(Report, OnPagesTheChartKeepsItsHeadingAndTwoFifthsOfAPage) {
+    const QSizeF page(595, 842);
+    for (int rows = 1; rows <= 60; ++rows) {
+        Report report = sample_report(true);
+        for (int k = 2; k <= rows; ++k) report.tables[0].rows.push_back({number_cell(std::to_string(k)), number_cell("3")});
+        const auto document = report_document(report);
+        document->setPageSize(page);
+        QAbstractTextDocumentLayout* layout = document->documentLayout();
+        const auto page_of = [&](double y) { return static_cast<int>(y / page.height()); };
+        int heading_page = -1;
+        QRectF chart;
+        (void)layout->documentSize();  // lays the pages out
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            // Where the block's first line stands: a line that does not fit is moved to the next page.
+            const QTextLine line = block.layout()->lineAt(0);
+            const QRectF box = line.rect().translated(layout->blockBoundingRect(block).topLeft());
+            if (block.text() == QStringLiteral("图形")) heading_page = page_of(box.top());
+            if (block.text() == QString(QChar::ObjectReplacementCharacter)) chart = box;
+        }
+        ASSERT_FALSE(chart.isEmpty()) << rows;
+        EXPECT_EQ(page_of(chart.top()), page_of(chart.bottom() - 1)) << rows << " rows";
+        if (heading_page >= 0) {
+            EXPECT_EQ(heading_page, page_of(chart.top())) << rows << " rows";
+        }
+        EXPECT_LT(chart.height(), page.height() * 0.45) << rows;
+    }
 }
 
 // A paged report of a long table lists its first thousand rows and says where the rest
