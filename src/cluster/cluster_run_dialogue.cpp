@@ -95,7 +95,7 @@ std::optional<ClusterResult> variable_weight_clustering(const ClusterCounts& cou
 
 std::optional<ClusterResult> triangular_clustering(ClusterCounts& counts, std::string_view sample_text, Dialogs& dialogs,
                                                    const ClusterRunSteps& run) {
-    if (counts.indicators <= 0) ask_cluster_counts(counts, dialogs);
+    if (counts.indicators <= 0) ask_cluster_counts(counts, dialogs, run.offered);
     if (!counts_given(counts)) return std::nullopt;
     if (counts.classes != 3) {
         dialogs.show_message(translated("Cluster", text::three_classes_only));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cluster/cluster_input_dialogue.h"
 #include "cluster/clustering.h"
 #include "shell/dialogs.h"
 #include "shell/step_runner.h"
@@ -28,6 +29,8 @@ struct ClusterRunSteps {
     StepRunner steps = run_step_in_place;
     // Told, inside the reading step, the sizes of the samples just read from the text.
     std::function<void(std::size_t objects, std::size_t indicators)> samples_read;
+    // A data file's sizes, offered when the run asks the counts itself.
+    OfferedClusterCounts offered = {};
 };
 
 // Each run reads the samples from sample_text (one object per line) and asks what it

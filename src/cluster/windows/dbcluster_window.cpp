@@ -123,7 +123,8 @@ void DbclusterWindow::run(const ClusterMethod& method) {
     std::optional<std::string> notice;  // set once the run has read the samples
     const ClusterRunSteps steps{progress_steps(form()), [&](std::size_t objects, std::size_t indicators) {
                                     notice = notice_text(rows_reading_notice(samples, objects, indicators), NoticeUnit::line);
-                                }};
+                                },
+                                offered_};
     std::optional<ClusterResult> result;
     std::string coefficients, conclusion;
     try {
