@@ -176,8 +176,10 @@ if report=$(wait_for '^报告 - 四数据GM\(1,1\)$'); then
   else
     fail "Ctrl+P in the report did not open the print dialog"
   fi
-  xdotool windowactivate --sync "$report" key Escape
-  wait_gone '^报告 - ' || fail "Escape did not close the report"
+  # Enter closes the report (saving is never the default).
+  xdotool windowactivate --sync "$report" key Return
+  wait_gone '^报告 - ' || fail "Enter did not close the report"
+  [ -z "$(visible '^报告$')" ] || fail "Enter in the report opened a save dialog"
 else
   fail "Ctrl+P did not show the report"
 fi

@@ -364,6 +364,9 @@ void ToolRow::show_report() {
     QPushButton* pdf = buttons->addButton(tr_text(text::save_pdf), QDialogButtonBox::ActionRole);
     QPushButton* print = buttons->addButton(tr_text(text::print), QDialogButtonBox::ActionRole);
     print->setShortcut(QKeySequence::Print);  // in the report as in any document window
+    // Enter closes the report, as in a window that shows; saving is chosen, never the default.
+    for (QPushButton* action : {html, pdf, print}) action->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     const auto save = [this, &dialog, &report](const char* types, const QString& suffix) {
