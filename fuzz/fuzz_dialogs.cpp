@@ -1,5 +1,7 @@
 #include "fuzz_dialogs.h"
 
+#include <algorithm>
+
 namespace grey::fuzz {
 
 const std::vector<std::string>& hostile_answers() {
@@ -34,6 +36,10 @@ std::optional<std::size_t> FuzzDialogs::choose_item(const std::string& prompt, c
     shown_.push_back(prompt);
     for (const std::string& item : items) shown_.push_back(item);
     const std::string answer = next_answer_();
+    // A scenario's choice names its item.
+    if (const auto named = std::find(items.begin(), items.end(), answer); named != items.end() && !answer.empty()) {
+        return static_cast<std::size_t>(named - items.begin());
+    }
     std::size_t index = 0;
     for (char c : answer) {
         if (c < '0' || c > '9') return std::nullopt;

@@ -38,7 +38,7 @@ public:
 
     void show_message(const std::string& text, const std::optional<std::string>& title) override;
     std::string ask_text(const std::string& prompt, const std::string& default_text) override;
-    // The item the next answer names by its number, none for an answer that is no index.
+    // The item the next answer names, by its text or its number; none for any other answer.
     std::optional<std::size_t> choose_item(const std::string& prompt, const std::vector<std::string>& items) override;
 
     std::vector<std::string>& shown() { return shown_; }

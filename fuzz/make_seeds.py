@@ -4,7 +4,9 @@
 fuzz/seeds/windows/   the scenario files as they stand (the window fuzzer reads scenarios)
 fuzz/seeds/readers/   the texts typed into boxes, behind eight bytes choosing reader and counts
 fuzz/seeds/numbers/   the texts typed and answered, one per file
-Run it again after scenarios are added; files are named by their content's hash.
+Run it again after scenarios are added or changed; files are named by their content's hash,
+and the window seeds of scenarios that changed are removed (the hand-made seeds, named
+reach-*, stay).
 """
 import hashlib
 import pathlib
@@ -27,9 +29,11 @@ def write(folder, data):
 
 
 typed, answered = set(), set()
+window_seeds = set()
 for scenario in sorted((root / "tests" / "scenarios").rglob("*.scenario")):
     data = scenario.read_bytes()
     write(seeds / "windows", data)
+    window_seeds.add(hashlib.sha1(data).hexdigest()[:16])
     for line in data.decode("utf-8", "replace").splitlines():
         words = line.split()
         if not words:
@@ -45,3 +49,7 @@ for index, text in enumerate(sorted(typed)):
 for text in sorted(typed | answered):
     if len(text) <= 200:
         write(seeds / "numbers", text.encode())
+
+for old in (seeds / "windows").iterdir():
+    if re.fullmatch(r"[0-9a-f]{16}", old.name) and old.name not in window_seeds:
+        old.unlink()

@@ -3,8 +3,18 @@
 // played (names that do not exist choose an existing window or control instead), the
 // answers of its ask lines answer the boxes in turn, and hostile answers follow once
 // they run out; its checks are ignored. `key` presses the shortcut as a real key press.
-// Two more actions reach what no scenario step does:
-//   chart CONTROL copy|png|svg|bare|unwritable|fine|dialog   the chart's context-menu work
+// The data steps work on files of a folder of the input's own: `import WINDOW "NAME"` reads
+// a small file made from a hostile text in the format NAME's suffix names (csv, tsv, txt,
+// xlsx; anything else as raw bytes), `export WINDOW "NAME"` writes there (a NAME beginning
+// "missing/" into a folder that does not exist), `paste` without a text pastes a hostile
+// block with tabs. `language en|zh` switches the interface language (back to Chinese at
+// the input's end). More actions reach what no scenario step does:
+//   chart CONTROL copy|png|svg|bare|unwritable|fine|dialog|log|linear|automatic|shrink|read
+//                                                       the chart's context-menu work, its
+//                                                       value scale, a narrow legend, and
+//                                                       its legend and marks read back
+//   report WINDOW                                       the tool row's report (its dialog
+//                                                       cancelled)
 //   tour                                                every window of the catalog shown,
 //                                                       each of its buttons clicked, closed
 //                                                       (once an input)
@@ -19,10 +29,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -39,7 +51,12 @@
 #include "scenario.h"
 #include "support/scripted_dialogs.h"
 #include "shell/windows/chart_panel.h"
+#include "io/xlsx_writer.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/interface_language.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/model_window.h"
+#include "shell/windows/tool_row.h"
 #include "shell/windows/program.h"
 #include "shown_text_check.h"
 
@@ -134,12 +151,77 @@ const std::vector<std::string>& hostile_texts() {
     return texts;
 }
 
+// Blocks copied from a spreadsheet: cells joined by tabs, rows by line ends.
+const std::vector<std::string>& hostile_blocks() {
+    static const std::vector<std::string> blocks = {
+        "1\t2\t3\r\n4\t5\t6\r\n",
+        "x\ty\r\n1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n",
+        "1\t\t3\r\n\t5\t\r\n7\t8\t9",
+        "1e308\t-1e308\t1e400\n5e-324\t0\t-0\n",
+        "a\tb\tc\nd\te\tf\n",
+        "1,5\t2,5\t3,5\n4,5\t5,5\t6,5\n",
+        "\t\t\t\n\t\t\t\n",
+        "2147483648\t32768\n-1\t-2\n",
+        long_text(300, [](std::size_t k) { return std::to_string(k) + "\t" + std::to_string(2 * k) + "\t" + std::to_string(k % 7); }),
+    };
+    return blocks;
+}
+
+// The data file of a tour: a header and six rows of six positive, growing columns, which
+// every window family can take.
+const std::string tour_data =
+    "k,a,b,c,d,e\r\n1,2.1,3.2,4.5,1.1,10\r\n2,2.6,3.9,4.9,1.3,12\r\n3,3.2,4.4,5.6,1.8,15\r\n"
+    "4,3.9,5.1,6.2,2.1,19\r\n5,4.7,5.8,7.1,2.9,24\r\n6,5.8,6.6,7.9,3.4,30\r\n";
+
+// The text of a hostile data file: a hostile text or block with its separators as the
+// format has them.
+std::string file_text_of(const std::string& text, char separator) {
+    std::string out = text;
+    for (char& c : out) {
+        if ((c == ',' || c == '\t') && separator) c = separator;
+    }
+    return out;
+}
+
+// A hostile text as a table of a workbook: one row a line, one cell a comma or tab field.
+grey::Table table_of(const std::string& text) {
+    grey::Table table;
+    table.name = "Sheet";
+    std::string row_text;
+    auto add_row = [&table](const std::string& line) {
+        std::vector<grey::TableCell> row;
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t end = line.find_first_of(",\t", at);
+            const std::string cell = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            char* rest = nullptr;
+            std::strtod(cell.c_str(), &rest);
+            row.push_back(!cell.empty() && rest && *rest == 0 ? grey::number_cell(cell) : grey::text_cell(cell));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        table.rows.push_back(std::move(row));
+    };
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            add_row(row_text);
+            row_text.clear();
+        } else {
+            row_text += c;
+        }
+    }
+    if (!row_text.empty() || table.rows.empty()) add_row(row_text);
+    return table;
+}
+
 class Run {
 public:
     explicit Run(std::string_view input) : seed_(hash_of(input, 0)) {
         program_ = std::make_unique<grey::Program>(&dialogs_, false, [this] { ended_ = true; });
     }
     ~Run() {
+        if (language_switched_) grey::use_language(grey::Language::chinese);
         program_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -152,7 +234,7 @@ public:
             if (grey::scenario::is_dialog_step(step)) continue;
             answers_.clear();
             for (std::size_t j = i + 1; j < steps.size() && grey::scenario::is_dialog_step(steps[j]); ++j) {
-                if (steps[j].verb == "ask") answers_.push_back(answer_of(steps[j]));
+                if (steps[j].verb == "ask" || steps[j].verb == "choose") answers_.push_back(answer_of(steps[j]));
             }
             if (!is_action(step.verb)) continue;
             ++actions;
@@ -169,7 +251,9 @@ public:
 private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
-               verb == "click" || verb == "enter" || verb == "chart" || verb == "tour";
+               verb == "click" || verb == "enter" || verb == "chart" || verb == "tour" || verb == "import" ||
+               verb == "export" || verb == "copy-table" || verb == "paste" || verb == "language" || verb == "report" ||
+               verb == "shrink";
     }
 
     std::string next_answer() {
@@ -212,6 +296,90 @@ private:
         return open.empty() ? nullptr : open[pick(name, open.size())];
     }
 
+    // The model window of that name when it is open, or one chosen by the name among the
+    // open ones that have a tool row.
+    grey::ModelWindow* model_window(const std::string& name) {
+        grey::ModelWindow* found = program_->catalog().find(QString::fromStdString(name));
+        if (found && found->is_open() && found->tool_row()) return found;
+        std::vector<grey::ModelWindow*> open;
+        for (const auto& w : program_->catalog().windows()) {
+            if (w->is_open() && w->tool_row()) open.push_back(w.get());
+        }
+        return open.empty() ? nullptr : open[pick(name, open.size())];
+    }
+
+    // A file of this input's folder named by the step; an import's file is made first.
+    std::string data_file(const std::string& name, bool for_import) {
+        const std::string base = name.substr(name.find_last_of('/') + 1);
+        if (!for_import) {
+            const std::string folder = name.starts_with("missing/") ? "/missing/folder/" : "/";
+            return files_.path().toStdString() + folder + (base.empty() ? "results" : base);
+        }
+        const std::string path = files_.path().toStdString() + "/" + (base.empty() ? "data" : base);
+        if (QFile::exists(QString::fromStdString(path))) return path;  // written by an export of this input
+        const auto dot = base.find_last_of('.');
+        const std::string suffix = dot == std::string::npos ? "" : QString::fromStdString(base.substr(dot + 1)).toLower().toStdString();
+        const std::size_t choice = pick(name, hostile_texts().size() + hostile_blocks().size());
+        const std::string& text = choice < hostile_texts().size() ? hostile_texts()[choice]
+                                                                   : hostile_blocks()[choice - hostile_texts().size()];
+        if (suffix == "xlsx") {
+            // Now and then two sheets, so that the sheet is asked.
+            std::vector<grey::Table> sheets{table_of(text)};
+            if (pick(name + "sheets", 3) == 0) sheets.push_back(table_of(hostile_texts()[pick(name + "second", hostile_texts().size())]));
+            if (pick(name + "broken", 8) == 0) write_file(path, text);  // no workbook at all
+            else grey::write_xlsx(path, "fuzz", sheets, [] { return true; });
+        } else {
+            write_file(path, suffix == "csv" ? file_text_of(text, ',') : suffix == "tsv" || suffix == "txt" ? file_text_of(text, '\t') : text);
+        }
+        return path;
+    }
+
+    // What a box shows of the user's own data (typed, pasted, imported) is not checked.
+    void keep_as_typed(QWidget* box) {
+        std::string text;
+        if (grey::control_text(box, text)) typed_[box] = text;
+    }
+    void keep_boxes_as_typed(grey::ModelWindow& window) {
+        if (auto* exchange = dynamic_cast<grey::DataExchange*>(&window)) {
+            for (QWidget* box : exchange->data_boxes().boxes) keep_as_typed(box);
+        }
+    }
+
+    static void write_file(const std::string& path, const std::string& bytes) {
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    void data_step(const grey::scenario::Step& step) {
+        const auto& a = step.arguments;
+        const std::string target = a.empty() ? "" : a[0].text;
+        if (step.verb == "paste") {
+            QWidget* box = control<QWidget>(target);
+            if (!box || !box->isEnabled()) return;
+            const std::string text = a.size() >= 2 && a[1].quoted ? a[1].text : hostile_blocks()[pick(step.source, hostile_blocks().size())];
+            if (grey::paste_into_control(box, text)) keep_as_typed(box);
+            return;
+        }
+        grey::ModelWindow* window = model_window(target);
+        if (!window) return;
+        grey::ToolRow& row = *window->tool_row();
+        const std::string name = a.size() >= 2 && a[1].quoted ? a[1].text : "";
+        if (step.verb == "copy-table") return row.copy_results();
+        if (step.verb == "import") {
+            row.import_file(data_file(name.empty() ? step.source + ".csv" : name, true));
+            return keep_boxes_as_typed(*window);
+        }
+        if (step.verb == "report") {
+            // The report window comes up and is cancelled by the dialog timer.
+            if (auto* report = window->form()->findChild<QAction*>(QStringLiteral("Report"))) report->trigger();
+            return;
+        }
+        static const char* const formats[] = {".csv", ".xlsx", ".html", ".pdf", ".txt"};
+        std::string file = name;
+        if (file.empty()) file = "results" + std::string(formats[pick(step.source, std::size(formats))]);
+        row.export_file(data_file(file, false));
+    }
+
     template <class Widget>
     Widget* control(const std::string& path) {
         const auto dot = path.find('.');
@@ -248,7 +416,26 @@ private:
             if (auto* chart = control<grey::ChartPanel>(target)) chart_work(*chart, a.size() >= 2 ? a[1].text : "");
             return;
         }
-        if (step.verb == "tour") return tour();
+        if (step.verb == "tour") return tour(target == "data");
+        if (step.verb == "import" || step.verb == "export" || step.verb == "copy-table" || step.verb == "paste" ||
+            step.verb == "report") {
+            return data_step(step);
+        }
+        if (step.verb == "language") {
+            language_switched_ = true;
+            const auto language = grey::language_of_code(QString::fromStdString(target));
+            return main.switch_language(language.value_or(pick(target, 2) ? grey::Language::english : grey::Language::chinese));
+        }
+        if (step.verb == "shrink") {
+            // The window at a tenth of its size a moment, its layout and the chart's legend fitted to it.
+            if (QWidget* top = window(target)) {
+                const QSize size = top->size();
+                top->resize(size / 10);
+                QCoreApplication::processEvents();
+                top->resize(size);
+            }
+            return;
+        }
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return;
@@ -300,7 +487,8 @@ private:
     }
 
     void chart_work(grey::ChartPanel& chart, const std::string& what) {
-        static const char* const kinds[] = {"copy", "png", "svg", "bare", "unwritable", "dialog", "fine"};
+        static const char* const kinds[] = {"copy", "png", "svg", "bare", "unwritable", "dialog", "fine",
+                                            "log", "linear", "automatic", "shrink", "read"};
         std::string kind = what;
         if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) kind = kinds[pick(what, std::size(kinds))];
         const QString folder = pictures_.path();
@@ -310,12 +498,35 @@ private:
         else if (kind == "bare") chart.save_chosen_picture(folder + "/chart", "SVG (*.svg)");
         else if (kind == "unwritable") chart.save_chosen_picture(folder + "/missing/folder/chart.png", "PNG (*.png)");
         else if (kind == "fine") chart.save_chosen_picture(folder + "/chart.png", "PNG (*.png)", 3);
-        else chart.save_picture_as(1 + static_cast<int>(pick(what, 3)));  // the file dialog is cancelled
+        else if (kind == "log") chart.set_value_scale(grey::ChartPanel::ValueScale::logarithmic);
+        else if (kind == "linear") chart.set_value_scale(grey::ChartPanel::ValueScale::linear);
+        else if (kind == "automatic") chart.set_value_scale(grey::ChartPanel::ValueScale::automatic);
+        else if (kind == "shrink") {
+            const QSize size = chart.size();
+            chart.resize(std::max(size.width() / 8, 10), size.height());
+            QCoreApplication::processEvents();
+            chart.resize(size);
+        } else if (kind == "read") {
+            // The legend, the points and the marks as tests read them: shown texts and numbers.
+            if (chart.logarithmic() && !chart.logarithmic_possible()) fail("the chart", "", "a logarithmic axis of values not all positive");
+            for (const std::string& name : chart.legend()) {
+                check("the chart's legend", name);
+                if (const auto points = chart.series_points(name)) {
+                    for (const grey::ChartPoint& p : *points) {
+                        if (!std::isfinite(p.x) || !std::isfinite(p.y)) fail("the chart", name, "a point that is not finite");
+                    }
+                }
+                (void)chart.marked_bars(name);
+            }
+        } else chart.save_picture_as(1 + static_cast<int>(pick(what, 3)));  // the file dialog is cancelled
     }
 
     // Every window of the catalog, shown as the menu shows it: each button clicked once
-    // with the answers that come, then the window closed with its close box.
-    void tour() {
+    // with the answers that come, then the window closed with its close box. `tour data`
+    // also fills each window from a data file first, and afterwards copies and exports its
+    // results in every format, pastes a spreadsheet block into its boxes and sets its
+    // chart's value scale.
+    void tour(bool with_data) {
         // One tour an input: it takes some seconds under the sanitizers.
         if (toured_) return;
         toured_ = true;
@@ -325,6 +536,20 @@ private:
             QCoreApplication::processEvents();
             QWidget* form = window->form();
             if (!form) continue;
+            const std::string name = grey::utf8(window->name());
+            grey::ToolRow* row = window->tool_row();
+            // The windows take turns with the formats, so that a tour stays short.
+            ++toured_windows_;
+            if (with_data && row) {
+                const bool workbook = toured_windows_ % 2 == 0;
+                tour_step("import " + name + (workbook ? " tour.xlsx" : " tour.csv"), [&] {
+                    const std::string path = files_.path().toStdString() + (workbook ? "/tour.xlsx" : "/tour.csv");
+                    if (workbook) grey::write_xlsx(path, "tour", {table_of(tour_data)}, [] { return true; });
+                    else write_file(path, tour_data);
+                    row->import_file(path);
+                    keep_boxes_as_typed(*window);
+                });
+            }
             std::vector<QPointer<QAbstractButton>> buttons;
             for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) buttons.emplace_back(button);
             for (const auto& button : buttons) {
@@ -332,14 +557,45 @@ private:
                 // The window's own named controls, as the random clicks take them; the tool
                 // row's unnamed buttons open the toolkit's file dialogs and the report.
                 if (!button || !button->isEnabled() || !button->isVisible() || button->objectName().isEmpty()) continue;
-                // Each click is an action of its own, with its own time bound.
-                current_action = "tour: click " + grey::utf8(window->name()) + "." + grey::utf8(button->objectName());
-                start_action_clock();
-                button->click();
-                QCoreApplication::processEvents();
+                tour_step("click " + name + "." + grey::utf8(button->objectName()), [&] { button->click(); });
             }
+            if (with_data && row && window->is_open()) tour_data_work(*window, name);
             if (window->is_open()) window->form()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Each step of a tour is an action of its own, with its own time bound, and its texts checked.
+    void tour_step(const std::string& what, const std::function<void()>& step) {
+        current_action = "tour: " + what;
+        start_action_clock();
+        step();
+        QCoreApplication::processEvents();
+        check_shown(current_action);
+    }
+
+    void tour_data_work(grey::ModelWindow& window, const std::string& name) {
+        grey::ToolRow& row = *window.tool_row();
+        tour_step("copy-table " + name, [&] { row.copy_results(); });
+        static const char* const formats[] = {"csv", "xlsx", "html", "pdf"};
+        const std::string format = formats[toured_windows_ % std::size(formats)];
+        tour_step("export " + name + " " + format, [&] { row.export_file(files_.path().toStdString() + "/results." + format); });
+        for (QWidget* box : window.form()->findChildren<QWidget*>()) {
+            if (!window.is_open()) return;
+            if (!box->isEnabled() || box->objectName().isEmpty() ||
+                (!qobject_cast<grey::MultiLineBox*>(box) && !qobject_cast<grey::TextBox*>(box))) {
+                continue;
+            }
+            tour_step("paste " + name + "." + grey::utf8(box->objectName()), [&] {
+                const std::string& block = hostile_blocks()[pick(name + grey::utf8(box->objectName()), hostile_blocks().size())];
+                if (grey::paste_into_control(box, block)) keep_as_typed(box);
+            });
+        }
+        if (!window.is_open()) return;
+        for (grey::ChartPanel* chart : window.form()->findChildren<grey::ChartPanel*>()) {
+            for (const char* kind : {"log", "read", "linear", "automatic", "shrink"}) {
+                tour_step(std::string("chart ") + name + " " + kind, [&] { chart_work(*chart, kind); });
+            }
         }
     }
 
@@ -386,7 +642,10 @@ private:
     std::unique_ptr<grey::Program> program_;
     std::map<const QWidget*, std::string> typed_;
     QTemporaryDir pictures_;
+    QTemporaryDir files_;
+    bool language_switched_ = false;
     bool toured_ = false;
+    std::size_t toured_windows_ = 0;
     bool ended_ = false;
 };
 

@@ -6,7 +6,8 @@ Usage: fuzz_reach.py REPORT [DETAILS]
 Prints one line for the window handlers (the member functions of the window classes and of
 the chart in src/*/windows/) and one for all of src/, then the handlers that no input reached; DETAILS,
 when given, receives every handler with its covered and total edges. A function that the
-report lists more than once (inline copies) counts with its best copy.
+report lists more than once (inline copies, the thunks of a second base class) counts with
+its best copy.
 """
 import re
 import sys
@@ -24,6 +25,8 @@ def functions(report):
             if not match:
                 continue
             hits, covered, total, name, path = match.groups()
+            # A window's DataExchange handlers are called through the thunk of its second base.
+            name = re.sub(r"^(?:non-)?virtual thunk to ", "", name)
             if "/src/" not in path or "/fuzz/" in path:
                 continue
             key = (name, path.split("/src/", 1)[1])
