@@ -38,32 +38,36 @@ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C
   { cat build-fuzz/configure.log; exit 1; }
 ninja -C build-fuzz fuzz_number_conventions fuzz_readers fuzz_windows
 failed=0
-for target in numbers:fuzz_number_conventions:400000 readers:fuzz_readers:40000 windows:fuzz_windows:300; do
+pids=()
+targets=(numbers:fuzz_number_conventions:400000 readers:fuzz_readers:40000 windows:fuzz_windows:300)
+# The targets run side by side (each on one core), then report in order.
+for target in "${targets[@]}"; do
   IFS=: read -r seeds program runs <<< "$target"
   corpus="build-fuzz/corpus-$seeds"
   rm -rf "$corpus"
   mkdir -p "$corpus"
   options=(-seed="$fuzz_seed" -runs="$runs" -max_total_time="$fuzz_seconds" -timeout=60 -rss_limit_mb=4096
            -artifact_prefix=build-fuzz/crashes/"$seeds"- -print_final_stats=1)
-  # The toolkit keeps its own allocations to the end of the process.
-  if [ "$seeds" = windows ]; then options+=(-detect_leaks=0); fi
-  if build-fuzz/"$program" "${options[@]}" "$corpus" "fuzz/seeds/$seeds" > "build-fuzz/$program.log" 2>&1; then
+  # The toolkit keeps its own allocations to the end of the process; the window fuzzer's
+  # coverage at its end is its reach.
+  if [ "$seeds" = windows ]; then options+=(-detect_leaks=0 -print_coverage=1); fi
+  build-fuzz/"$program" "${options[@]}" "$corpus" "fuzz/seeds/$seeds" > "build-fuzz/$program.log" 2>&1 &
+  pids+=("$!")
+done
+for i in "${!targets[@]}"; do
+  IFS=: read -r seeds program runs <<< "${targets[$i]}"
+  if wait "${pids[$i]}"; then
     echo "$program: $(grep -m1 '^stat::number_of_executed_units' "build-fuzz/$program.log" | awk '{print $2}') executions"
   else
     failed=1
     echo "$program found a fault:"
-    grep -v '^#\|^INFO\|NEW_FUNC' "build-fuzz/$program.log" | tail -n 40
+    grep -v '^#\|^INFO\|NEW_FUNC\|_FUNC: \|_PC: ' "build-fuzz/$program.log" | tail -n 40
   fi
 done
-# How far the window fuzzer reaches: every input of its corpus run once with coverage.
-if build-fuzz/fuzz_windows -runs=0 -print_coverage=1 -detect_leaks=0 -timeout=60 -rss_limit_mb=4096 \
-     build-fuzz/corpus-windows fuzz/seeds/windows > build-fuzz/fuzz_windows.coverage 2>&1; then
-  /usr/bin/python3 scripts/fuzz_reach.py build-fuzz/fuzz_windows.coverage build-fuzz/fuzz_windows.handlers
+# How far the window fuzzer reached: the coverage it prints at its end, over every input it ran.
+if grep -q "^COVERED_FUNC" build-fuzz/fuzz_windows.log; then
+  /usr/bin/python3 scripts/fuzz_reach.py build-fuzz/fuzz_windows.log build-fuzz/fuzz_windows.handlers
   echo "(each handler's edges: build-fuzz/fuzz_windows.handlers)"
-else
-  failed=1
-  echo "fuzz_windows failed on its corpus:"
-  grep -v '^#\|^INFO\|NEW_FUNC\|_PC:\|_FUNC:' build-fuzz/fuzz_windows.coverage | tail -n 40
 fi
 echo "fuzzing: $(( $(date +%s) - start )) s"
 exit "$failed"
