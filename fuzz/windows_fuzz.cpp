@@ -67,8 +67,27 @@ using Clock = std::chrono::steady_clock;
 // Seconds one action may take, counted by a watchdog that ends the run when it is passed.
 constexpr int action_bound_seconds = 30;
 constexpr std::size_t most_actions = 48;
+// An input plays no further action once it has run this long: many accepted but large
+// counts add up under the sanitizers, and libFuzzer's bound on one input (60 s) is for
+// what hangs, which the bound on one action finds first.
+constexpr auto input_seconds = std::chrono::seconds(40);
 // Rows of a list box checked at each end; long lists are not read whole after every action.
 constexpr std::size_t rows_checked = 300;
+// Bytes of a long text checked at each end, cut at line ends: a long result is written
+// by one loop, whose faults show at its ends as well as in its middle.
+constexpr std::size_t text_end_checked = 32 * 1024;
+
+std::string_view text_head(std::string_view text) {
+    if (text.size() <= text_end_checked) return text;
+    const std::size_t cut = text.rfind('\n', text_end_checked);
+    return text.substr(0, cut == std::string_view::npos ? 0 : cut);
+}
+
+std::string_view text_tail(std::string_view text) {
+    if (text.size() <= text_end_checked) return {};
+    const std::size_t cut = text.find('\n', text.size() - text_end_checked);
+    return cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+}
 
 std::atomic<std::int64_t> action_deadline{0};
 std::string current_action;
@@ -229,7 +248,7 @@ public:
     void play(const std::vector<grey::scenario::Step>& steps) {
         check_shown("the start");
         std::size_t actions = 0;
-        for (std::size_t i = 0; i < steps.size() && !ended_ && actions < most_actions; ++i) {
+        for (std::size_t i = 0; i < steps.size() && !ended_ && actions < most_actions && !out_of_time(); ++i) {
             const auto& step = steps[i];
             if (grey::scenario::is_dialog_step(step)) continue;
             answers_.clear();
@@ -249,6 +268,8 @@ public:
     }
 
 private:
+    bool out_of_time() const { return Clock::now() - started_ > input_seconds; }
+
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
                verb == "click" || verb == "enter" || verb == "chart" || verb == "tour" || verb == "import" ||
@@ -531,7 +552,7 @@ private:
         if (toured_) return;
         toured_ = true;
         for (const auto& window : program_->catalog().windows()) {
-            if (ended_) return;
+            if (ended_ || out_of_time()) return;
             window->show_window();
             QCoreApplication::processEvents();
             QWidget* form = window->form();
@@ -553,7 +574,7 @@ private:
             std::vector<QPointer<QAbstractButton>> buttons;
             for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) buttons.emplace_back(button);
             for (const auto& button : buttons) {
-                if (ended_ || !window->is_open()) break;
+                if (ended_ || !window->is_open() || out_of_time()) break;
                 // The window's own named controls, as the random clicks take them; the tool
                 // row's unnamed buttons open the toolkit's file dialogs and the report.
                 if (!button || !button->isEnabled() || !button->isVisible() || button->objectName().isEmpty()) continue;
@@ -629,13 +650,15 @@ private:
                 if (!grey::control_text(widget, text)) continue;
                 const auto typed = typed_.find(widget);
                 if (typed != typed_.end() && typed->second == text) continue;
-                check(where, text);
+                check(where, std::string(text_head(text)));
+                check(where, std::string(text_tail(text)));
             }
         }
         (void)after;
     }
 
     std::uint64_t seed_;
+    Clock::time_point started_ = Clock::now();
     std::size_t asked_ = 0;
     std::vector<std::string> answers_;
     grey::fuzz::FuzzDialogs dialogs_{[this] { return next_answer(); }};
