@@ -35,14 +35,16 @@ QGroupBox* checks_frame(QWidget* form, MultiLineBox* checks) {
     return frame;
 }
 
-void show_checks(MultiLineBox* checks, const ModelChecks& results) {
+std::string checks_text(const ModelChecks& results) {
     std::array<std::string, std::tuple_size_v<CheckPhrases>> texts;
     CheckPhrases phrases;
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         texts[i] = translated(context, model_check_source_phrases[i].data());
         phrases[i] = texts[i];
     }
-    checks->set_box_text(model_checks_text(results, phrases));
+    return model_checks_text(results, phrases);
 }
+
+void show_checks(MultiLineBox* checks, const ModelChecks& results) { checks->set_box_text(checks_text(results)); }
 
 }  // namespace grey

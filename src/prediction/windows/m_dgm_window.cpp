@@ -11,7 +11,7 @@ namespace {
 
 class MDgmWindow final : public MultiDataWindow {
     using MultiDataWindow::MultiDataWindow;
-    void compute_model(std::size_t n) override;
+    ModelOutcome fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const override;
     Forecast forecast_values(std::size_t n, std::size_t N) const override {
         DgmFit fit = dgm_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N);
         // Only the forecasts are shown: the series read since the fit may hold a 0 that
@@ -21,23 +21,22 @@ class MDgmWindow final : public MultiDataWindow {
     }
 };
 
-void MDgmWindow::compute_model(std::size_t n) {
-    const Series& x = series_.x;
-    if (!dgm_equations_in_range(x, n)) return refuse(equations_out_of_range);
+MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
+    if (!dgm_equations_in_range(x, n)) return refused(equations_out_of_range);
     const auto estimate = dgm_estimate(x, n);
-    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) {
-        return refuse(texts_.messages.singular);
-    }
+    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
-    if (round6(a) == 0) return refuse(texts_.messages.zero_a);
+    if (round6(a) == 0) return refused(texts_.messages.zero_a);
     const DgmFit fit = dgm_evaluate_rounded(a, b, x, n, n);
-    if (!dgm_response_finite(a, b, x[1]) || !dgm_fit_finite(fit, n, n)) return refuse(texts_.refusals.fit_overflow);
+    if (!dgm_response_finite(a, b, x[1]) || !dgm_fit_finite(fit, n, n)) return refused(texts_.refusals.fit_overflow);
 
-    parameters_ = Parameters{a, b};
-    show_parameters(a, b);
-    set_caption(response_label_, dgm_response_text(a, b, x[1]));
-    show_fit(fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error);
-    set_focus(forecast_button_);
+    ModelOutcome outcome;
+    outcome.written = outcome.kept = Parameters{a, b};
+    outcome.response = dgm_response_text(a, b, x[1]);
+    outcome.focus_forecast = true;
+    if (watch.stopped()) return outcome;
+    outcome.fit = shown_fit(x, n, {a, b}, fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error);
+    return outcome;
 }
 
 }  // namespace

@@ -21,26 +21,28 @@ public:
     }
 
 private:
-    void compute_model(std::size_t n) override;
+    ModelOutcome fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const override;
     Forecast forecast_values(std::size_t n, std::size_t N) const override {
         return {gm11_evaluate_rounded(parameters_->a, parameters_->b, series_.x, n, N).simulated};
     }
 };
 
-void MGm11Window::compute_model(std::size_t n) {
-    const Series& x = series_.x;
-    if (!gm11_equations_in_range(x, n)) return refuse(equations_out_of_range);
+MultiDataWindow::ModelOutcome MGm11Window::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
+    if (!gm11_equations_in_range(x, n)) return refused(equations_out_of_range);
     const auto estimate = gm11_estimate_matrix(x, n);
-    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refuse(texts_.messages.singular);
+    if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
-    if (a == 0) return refuse(texts_.messages.zero_a);  // b/a would be undefined
+    if (a == 0) return refused(texts_.messages.zero_a);  // b/a would be undefined
 
-    parameters_ = Parameters{a, b};
-    show_parameters(a, b);
-    set_caption(response_label_, gm11_response_text(a, b, x[1]));
+    ModelOutcome outcome;
+    outcome.written = outcome.kept = Parameters{a, b};
+    outcome.response = gm11_response_text(a, b, x[1]);
+    outcome.focus_forecast = true;
+    if (watch.stopped()) return outcome;
     const Gm11Fit fit = gm11_evaluate_rounded(a, b, x, n, n);
-    show_fit(fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error, a);
-    set_focus(forecast_button_);
+    if (watch.stopped()) return outcome;
+    outcome.fit = shown_fit(x, n, {a, b}, fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error, a);
+    return outcome;
 }
 
 }  // namespace

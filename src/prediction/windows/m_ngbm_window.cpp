@@ -43,16 +43,27 @@ void MNgbmWindow::choose_gamma() {
     search_gamma_ = false;
 }
 
+void MNgbmWindow::read_model_inputs() {
+    typed_gamma_ = Text6->box_text();
+    gamma_refused_ = false;
+    gamma_found_.reset();
+}
+
+void MNgbmWindow::model_answered(const ModelAnswer&) {
+    if (gamma_refused_) set_focus(Text6);
+    if (gamma_found_) Text6->set_box_text(number_text(round6(*gamma_found_)));
+}
+
 ModelAnswer MNgbmWindow::fit_model(const SeriesBlock& block, std::size_t steps) {
     const auto series = single_series(block, least_data, text::too_few);
     if (const auto* message = std::get_if<std::string>(&series)) return *message;
     const Series& x = std::get<Series>(series);
     const std::size_t n = x.size() - 1;
 
-    const SingleNumber typed = read_single_number(Text6->box_text());
+    const SingleNumber typed = read_single_number(typed_gamma_);
     const bool search = search_gamma_ || typed.empty;
     if (!search && (!typed.value || *typed.value == 1)) {
-        set_focus(Text6);
+        gamma_refused_ = true;
         return text(text::bad_gamma);
     }
     NgbmParameters p;
@@ -67,7 +78,7 @@ ModelAnswer MNgbmWindow::fit_model(const SeriesBlock& block, std::size_t steps) 
     }
     const auto fit = ngbm_fit(p, x, n, n + steps);
     if (!fit) return refusal_message(fit.refusal());
-    if (search) Text6->set_box_text(number_text(round6(p.gamma)));
+    if (search) gamma_found_ = p.gamma;
 
     ShownModel shown = shown_series_model({{"a", p.a}, {"b", p.b}, {"γ", p.gamma}}, ngbm_response_text(p, x[1]), x, *fit, steps);
     // The level-ratio deviation measures the series against GM(1,1)'s development coefficient.

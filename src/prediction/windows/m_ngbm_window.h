@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "prediction/windows/series_block_model_window.h"
 
 namespace grey {
@@ -16,9 +19,15 @@ protected:
     ModelAnswer fit_model(const SeriesBlock& block, std::size_t steps) override;
     void create_model_controls(QWidget* form, QGridLayout* inputs, std::vector<QPushButton*>& buttons) override;
     void reset_model_controls() override;
+    void read_model_inputs() override;
+    void model_answered(const ModelAnswer& answer) override;
 
 private:
     bool search_gamma_ = false;  // while 自动选择γ runs
+    // Of the fit running: Text6 as typed, and what the fit tells it.
+    std::string typed_gamma_;
+    bool gamma_refused_ = false;
+    std::optional<double> gamma_found_;
     QLabel* Label6 = nullptr;
     TextBox* Text6 = nullptr;
     QPushButton* Command5 = nullptr;

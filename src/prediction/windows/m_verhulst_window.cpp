@@ -11,7 +11,7 @@ namespace {
 
 class MVerhulstWindow final : public MultiDataWindow {
     using MultiDataWindow::MultiDataWindow;
-    void compute_model(std::size_t n) override;
+    ModelOutcome fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const override;
     // The curve from x(1) alone, as far as asked.
     Forecast forecast_values(std::size_t, std::size_t N) const override {
         Series values = verhulst_values(parameters_->a, parameters_->b, series_.x[1], N);
@@ -20,32 +20,37 @@ class MVerhulstWindow final : public MultiDataWindow {
     }
 };
 
-void MVerhulstWindow::compute_model(std::size_t n) {
-    if (n < 3) return refuse(texts_.refusals.too_few);
-    const Series& x = series_.x;
-    if (!verhulst_equations_in_range(x, n)) return refuse(equations_out_of_range);
+MultiDataWindow::ModelOutcome MVerhulstWindow::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
+    if (n < 3) return refused(texts_.refusals.too_few);
+    if (!verhulst_equations_in_range(x, n)) return refused(equations_out_of_range);
     const auto estimate = verhulst_estimate(x, n);
-    if (!estimate) return refuse(texts_.messages.singular);
+    if (!estimate) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
-    show_parameters(a, b);
-    // The boxes now show a model that is refused: a forecast must not run on it.
-    parameters_.reset();
-    if (a == 0) return refuse(texts_.messages.zero_a);
-
+    // The boxes show the model from here on, refused or not: a forecast runs on it only
+    // once it is accepted.
+    ModelOutcome outcome;
+    outcome.written = Parameters{a, b};
+    if (a == 0) {
+        outcome.refusal = texts_.messages.zero_a;
+        return outcome;
+    }
     try {
         const VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
-        if (!verhulst_fit_finite(a, b, x[1], fit)) return refuse(texts_.refusals.fit_overflow);
-        if (verhulst_response_divides_by_zero(a, b, x[1], VerhulstResponseKind::multi_data)) {
-            return refuse(texts_.refusals.response_unshown);
+        if (!verhulst_fit_finite(a, b, x[1], fit)) outcome.refusal = texts_.refusals.fit_overflow;
+        else if (verhulst_response_divides_by_zero(a, b, x[1], VerhulstResponseKind::multi_data)) {
+            outcome.refusal = texts_.refusals.response_unshown;
         }
+        if (!outcome.refusal.empty() || watch.stopped()) return outcome;
         // The rows come first: when memory runs out nothing of the model is shown.
-        show_fit(fit.value, fit.residual, fit.relative_error, fit.mean_relative_error);
-        parameters_ = Parameters{a, b};
-        set_caption(response_label_, verhulst_response_text(a, b, x[1], VerhulstResponseKind::multi_data));
-        first_forecast_ = fit.value[n + 1];
+        outcome.fit = shown_fit(x, n, {a, b}, fit.value, fit.residual, fit.relative_error, fit.mean_relative_error);
+        outcome.kept = Parameters{a, b};
+        outcome.response = verhulst_response_text(a, b, x[1], VerhulstResponseKind::multi_data);
+        outcome.first_forecast = fit.value[n + 1];
     } catch (const std::bad_alloc&) {
-        refuse(count_problem_message(CountProblem::too_large));
+        outcome = refused(count_problem_message(CountProblem::too_large));
+        outcome.written = Parameters{a, b};
     }
+    return outcome;
 }
 
 }  // namespace

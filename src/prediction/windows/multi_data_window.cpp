@@ -17,6 +17,7 @@
 #include "shell/display_round.h"
 #include "shell/number_text.h"
 #include "shell/reading_notice.h"
+#include "shell/series_reader.h"
 #include "shell/whole_count.h"
 #include "shell/windows/notice_text.h"
 #include "shell/windows/work_progress.h"
@@ -161,12 +162,59 @@ void MultiDataWindow::count_prompt(CountPromptCall call) {
     series_count_prompt(texts_.form.series_rules, call, series_, dialogs(), [this] { focus_series_box(); });
 }
 
+// The count is asked on the window; the reading, the fit and its texts are made off it, with
+// progress once they take a while. Cancel leaves the boxes and the series as they were.
 void MultiDataWindow::compute() {
+    const SeriesRules& rules = texts_.form.series_rules;
     const std::string typed = series_box_->box_text();
-    series_reader(texts_.form.series_rules, series_, typed, dialogs(), [this] { focus_series_box(); });
-    show_notice(notice_text(series_reading_notice(typed, series_.n, series_.x, texts_.form.series_rules.stop_at_zero), NoticeUnit::line));
-    if (!admissible_(series_.x, series_.n)) return refuse(texts_.messages.zero_data);
-    if (series_.n > 0) compute_model(series_.n);
+    if (series_.n == 0) series_count_prompt(rules, CountPromptCall::reset_or_reader, series_, dialogs(), [this] { focus_series_box(); });
+    const std::size_t n = series_.n;
+    Computation done;
+    WorkWatch watch;
+    if (!run_with_progress(form(), watch, [&] { done = computation(typed, n, watch); })) return;
+
+    if (done.storage_failed) {
+        dialogs().show_message(count_problem_message(CountProblem::too_large));
+        series_.n = 0;
+    } else {
+        series_.x = std::move(done.x);
+    }
+    show_notice(done.notice);
+    if (!done.admissible) return refuse(texts_.messages.zero_data);
+    if (done.outcome) show_outcome(*done.outcome);
+}
+
+MultiDataWindow::Computation MultiDataWindow::computation(std::string_view typed, std::size_t n, const WorkWatch& watch) const {
+    const SeriesRules& rules = texts_.form.series_rules;
+    Computation done;
+    try {
+        // Fresh storage before each reading, where the rules make it.
+        if (rules.storage_at_every_reading && n > 0) done.x.assign(n + 1, 0.0);
+        else done.x = series_.x;
+    } catch (const std::bad_alloc&) {
+        done.storage_failed = true;
+        n = 0;
+    }
+    const Series& x = done.storage_failed ? series_.x : done.x;
+    if (!done.storage_failed && !(rules.storage_at_every_reading && n == 0)) {
+        read_series_lines(typed, static_cast<double>(n), done.x, rules.stop_at_zero);
+    }
+    done.notice = notice_text(series_reading_notice(typed, n, x, rules.stop_at_zero), NoticeUnit::line);
+    done.admissible = admissible_(x, n);
+    if (done.admissible && n > 0 && !watch.stopped()) done.outcome = fit_model(x, n, watch);
+    return done;
+}
+
+void MultiDataWindow::show_outcome(ModelOutcome& outcome) {
+    if (outcome.written) {
+        show_parameters(outcome.written->a, outcome.written->b);
+        parameters_ = outcome.kept;
+    }
+    if (!outcome.refusal.empty()) return refuse(outcome.refusal);
+    if (outcome.fit) show_fit(*outcome.fit);
+    set_caption(response_label_, outcome.response);
+    if (outcome.first_forecast) first_forecast_ = *outcome.first_forecast;
+    if (outcome.focus_forecast) set_focus(forecast_button_);
 }
 
 void MultiDataWindow::show_parameters(double a, double b) {
@@ -175,23 +223,34 @@ void MultiDataWindow::show_parameters(double a, double b) {
     b_box_->set_box_text(number_text(round6(b)));
 }
 
-void MultiDataWindow::show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
-                               double mean_relative_error, std::optional<double> gm11_a) {
-    const std::size_t n = series_.n;
-    if (fit_text_) fit_text_->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
-    if (fit_list_) fit_list_->set_rows(fit_rows(simulated, residual, relative_error, n));
+MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_t n, Parameters written,
+                                                     const Series& simulated, const Series& residual,
+                                                     const Series& relative_error, double mean_relative_error,
+                                                     std::optional<double> gm11_a) const {
+    ShownFit fit;
+    if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) fit.text = fit_rows_text(simulated, residual, relative_error, n);
+    else fit.rows = fit_rows(simulated, residual, relative_error, n);
     const double shown_mean = round6(mean_relative_error);
-    set_caption(mean_error_label_, number_text(shown_mean));
-    chart_->set_lines(prediction_lines(series_.x, n, simulated, 2, n));
     // The rows show simulated and residual as they stand.
-    const FitToCheck shown_fit = {series_.x, simulated, residual, n, shown_mean};
+    const FitToCheck shown = {x, simulated, residual, n, shown_mean};
     try {
-        show_checks(checks_box_, model_checks(shown_fit, gm11_a.has_value(), gm11_a));
+        fit.checks = checks_text(model_checks(shown, gm11_a.has_value(), gm11_a));
     } catch (const std::bad_alloc&) {
-        checks_box_->set_box_text("");  // the fit stands; its checks found no memory
+        fit.checks.clear();  // the fit stands; its checks found no memory
     }
-    shown_ = PredictionShown{series_.x, simulated, residual, relative_error, n,
-                             {{"a", round6(parameters_shown_.a)}, {"b", round6(parameters_shown_.b)}}, shown_mean, {}, {}, 0, 0};
+    fit.shown = PredictionShown{x, simulated, residual, relative_error, n,
+                                {{"a", round6(written.a)}, {"b", round6(written.b)}}, shown_mean, {}, {}, 0, 0};
+    return fit;
+}
+
+void MultiDataWindow::show_fit(ShownFit& fit) {
+    const std::size_t n = series_.n;
+    if (fit_text_) fit_text_->set_box_text(fit.text);
+    if (fit_list_) fit_list_->set_rows(std::move(fit.rows));
+    set_caption(mean_error_label_, number_text(fit.shown.mean_relative_error));
+    checks_box_->set_box_text(fit.checks);
+    shown_ = std::move(fit.shown);
+    chart_->set_lines(prediction_lines(series_.x, n, shown_->simulated, 2, n));
 }
 
 void MultiDataWindow::forecast() {

@@ -3,13 +3,17 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "prediction/windows/prediction_tables.h"
+#include "shell/row_list.h"
 #include "shell/series_dialogue.h"
+#include "shell/work_watch.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/data_exchange.h"
@@ -93,8 +97,30 @@ protected:
     void load() override;
     void activate() override;
 
-    // The model of the n data read (n > 0): shows it, or refuses with a message.
-    virtual void compute_model(std::size_t n) = 0;
+    // What the model made of the n data read (n > 0), ready to show. It is made off the
+    // window (a long computation shows progress), so it raises no box and touches no control:
+    // the window shows it, or its refusal, once it is made.
+    struct ShownFit {
+        std::string text;  // the fit's rows, in Text3 or in List2
+        RowList rows;
+        std::string checks;
+        PredictionShown shown;  // the series, the fit and its mean relative error as shown
+    };
+    struct ModelOutcome {
+        std::string refusal;                  // the message that ends the computation; none when empty
+        std::optional<Parameters> written;    // a and b shown in Text1 and Text2, before a refusal too
+        std::optional<Parameters> kept;       // the model that forecasts continue, once a and b are written
+        std::string response;                 // Label3
+        std::optional<double> first_forecast;
+        std::optional<ShownFit> fit;
+        bool focus_forecast = false;
+    };
+    static ModelOutcome refused(std::string message) {
+        ModelOutcome outcome;
+        outcome.refusal = std::move(message);
+        return outcome;
+    }
+    virtual ModelOutcome fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const = 0;
     // The values v(1..N) of the kept parameters, where v(n+1..N) are the forecasts, or the
     // window's message when they cannot be shown. It runs off the window (a long forecast
     // shows progress), so it raises no box itself.
@@ -107,11 +133,12 @@ protected:
     // A message of the texts (or a text made elsewhere), in the interface language.
     void refuse(const std::string& message) { dialogs().show_message(window_message(message)); }
     void show_parameters(double a, double b);
-    // The fit's rows, its mean relative error, the chart of the series and the fit, and the
-    // model checks of what they show; gm11_a, the fitted a of a GM(1,1), adds the level-ratio
-    // checks.
-    void show_fit(const Series& simulated, const Series& residual, const Series& relative_error,
-                  double mean_relative_error, std::optional<double> gm11_a = std::nullopt);
+    // The fit's rows, its mean relative error and the model checks of what they show, made
+    // off the window for the parameters `written`; gm11_a, the fitted a of a GM(1,1), adds the
+    // level-ratio checks.
+    ShownFit shown_fit(const Series& x, std::size_t n, Parameters written, const Series& simulated, const Series& residual,
+                       const Series& relative_error, double mean_relative_error,
+                       std::optional<double> gm11_a = std::nullopt) const;
     // The series after a metabolism in its box, and nothing of the old model.
     void show_shifted_series();
     // Empties everything the last compute and forecast wrote.
@@ -139,6 +166,18 @@ protected:
     MultiLineBox* checks_box_ = nullptr;  // Checks
 
 private:
+    // What a computation made off the window: the series read and the model's outcome.
+    struct Computation {
+        Series x;
+        bool storage_failed = false;
+        std::string notice;
+        bool admissible = true;
+        std::optional<ModelOutcome> outcome;
+    };
+    Computation computation(std::string_view typed, std::size_t n, const WorkWatch& watch) const;
+    void show_outcome(ModelOutcome& outcome);
+    void show_fit(ShownFit& fit);
+
     bool (*admissible_)(const Series& x, std::size_t n);
     void count_prompt(CountPromptCall call);
     void focus_series_box() { set_focus(series_box_); }

@@ -15,6 +15,7 @@
 #include "shell/number_text.h"
 #include "shell/windows/result_cells.h"
 #include "shell/translated.h"
+#include "shell/windows/work_progress.h"
 #include "shell/utf8.h"
 
 namespace grey {
@@ -246,8 +247,8 @@ std::optional<std::size_t> SeriesBlockModelWindow::read_steps() {
     return static_cast<std::size_t>(*steps.value);
 }
 
-std::optional<SeriesBlock> SeriesBlockModelWindow::read_block() {
-    SeriesBlockReading reading = read_series_block(Text4->box_text());
+// True when the reading holds data; else says what is wrong with the box.
+bool SeriesBlockModelWindow::block_read(const SeriesBlockReading& reading) {
     if (reading.error) {
         const SeriesBlockError& error = *reading.error;
         const std::string line = std::to_string(error.line), column = std::to_string(error.column);
@@ -261,24 +262,37 @@ std::optional<SeriesBlock> SeriesBlockModelWindow::read_block() {
             break;
         }
         set_focus(Text4);
-        return std::nullopt;
+        return false;
     }
     if (reading.block.rows.empty()) {
         dialogs().show_message(text(text::no_data));
         set_focus(Text4);
-        return std::nullopt;
+        return false;
     }
-    return std::move(reading.block);
+    return true;
 }
 
+// The reading, the fit and the texts of the results are made off the window, with progress
+// once they take a while; Cancel leaves every box as it was.
 void SeriesBlockModelWindow::run(std::size_t steps) {
     try {
-        const std::optional<SeriesBlock> block = read_block();
-        if (!block) return;
-        const ModelAnswer answer = fit_model(*block, steps);
-        if (const auto* message = std::get_if<std::string>(&answer)) return dialogs().show_message(*message);
-        show_model(std::get<ShownModel>(answer));
-        shown_block_ = *block;
+        const std::string typed = Text4->box_text();
+        read_model_inputs();
+        SeriesBlockReading reading;
+        std::optional<ModelAnswer> answer;
+        ShownTexts texts;
+        WorkWatch watch;
+        const bool finished = run_with_progress(form(), watch, [&] {
+            reading = read_series_block(typed);
+            if (reading.error || reading.block.rows.empty() || watch.stopped()) return;
+            answer = fit_model(reading.block, steps);
+            if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) texts = shown_texts(*model);
+        });
+        if (!finished || !block_read(reading) || !answer) return;
+        model_answered(*answer);
+        if (auto* message = std::get_if<std::string>(&*answer)) return dialogs().show_message(*message);
+        show_model(std::move(std::get<ShownModel>(*answer)), texts);
+        shown_block_ = std::move(reading.block);
     } catch (const std::bad_alloc&) {
         clear_results();
         dialogs().show_message(text(text::out_of_memory));
@@ -328,33 +342,39 @@ std::string SeriesBlockModelWindow::refusal_message(ModelRefusal refusal) const 
     return text(text::beyond_range);
 }
 
-void SeriesBlockModelWindow::show_model(const ShownModel& model) {
-    shown_ = model;
+SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const ShownModel& model) {
     const std::size_t n = model.n, last = n + model.steps;
     const FittedSeries& fit = model.fit;
-
-    std::string parameters;
+    ShownTexts texts;
     for (const auto& [name, value] : model.parameters) {
-        parameters += name;
-        parameters += "=";
-        parameters += number_text(round6(value));
-        parameters += "\r\n";
+        texts.parameters += name;
+        texts.parameters += "=";
+        texts.parameters += number_text(round6(value));
+        texts.parameters += "\r\n";
     }
     const Series simulated = rounded_for_display(fit.simulated, last);
     const Series residual = rounded_for_display(fit.residual, n);
     const Series relative_error = rounded_for_display(fit.relative_error, n);
-    const ModelChecks checks = model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
-                                            model.level_ratio_check, model.deviation_a);
+    texts.checks = checks_text(model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
+                                            model.level_ratio_check, model.deviation_a));
+    texts.fit = fit_rows_text(simulated, residual, relative_error, n);
+    texts.forecasts = forecast_rows(simulated, n + 1, last);
+    return texts;
+}
 
-    Parameters->set_box_text(parameters);
-    set_caption(Label3, text(text::response) + model.response);
-    Text3->set_box_text(fit_rows_text(simulated, residual, relative_error, n));
-    set_caption(Label2, number_text(round6(fit.mean_relative_error)));
-    show_checks(Checks, checks);
-    List3->set_rows(forecast_rows(simulated, n + 1, last));
-    set_caption(Label4, model.forecast_note);
-    Chart->set_lines(prediction_lines(model.x, n, fit.simulated, 2, last));
-    set_focus(model.steps > 0 ? static_cast<QWidget*>(Text5) : Command3);
+void SeriesBlockModelWindow::show_model(ShownModel model, ShownTexts& texts) {
+    shown_ = std::move(model);
+    const ShownModel& shown = *shown_;
+    const std::size_t n = shown.n, last = n + shown.steps;
+    Parameters->set_box_text(texts.parameters);
+    set_caption(Label3, text(text::response) + shown.response);
+    Text3->set_box_text(texts.fit);
+    set_caption(Label2, number_text(round6(shown.fit.mean_relative_error)));
+    Checks->set_box_text(texts.checks);
+    List3->set_rows(std::move(texts.forecasts));
+    set_caption(Label4, shown.forecast_note);
+    Chart->set_lines(prediction_lines(shown.x, n, shown.fit.simulated, 2, last));
+    set_focus(shown.steps > 0 ? static_cast<QWidget*>(Text5) : Command3);
 }
 
 void SeriesBlockModelWindow::clear_results() {

@@ -13,6 +13,7 @@
 
 #include "prediction/fitted_series.h"
 #include "prediction/model_outcome.h"
+#include "shell/row_list.h"
 #include "shell/series_block_reader.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
@@ -70,8 +71,13 @@ public:
     ChartPanel* result_chart() override { return Chart; }
 
 protected:
-    // The model fitted to the block and evaluated `steps` further.
+    // The model fitted to the block and evaluated `steps` further. It runs off the window (a
+    // long fit shows progress): it reads and writes no control, and raises no box.
     virtual ModelAnswer fit_model(const SeriesBlock& block, std::size_t steps) = 0;
+    // On the window, before the fit: the model's own inputs read from their controls.
+    virtual void read_model_inputs() {}
+    // On the window, once the fit is made and before it or its message is shown.
+    virtual void model_answered(const ModelAnswer& /*answer*/) {}
     // Further inputs and buttons of one model (NGBM's γ).
     virtual void create_model_controls(QWidget* /*form*/, QGridLayout* /*inputs*/, std::vector<QPushButton*>& /*buttons*/) {}
     virtual void reset_model_controls() {}
@@ -90,9 +96,15 @@ protected:
     std::string refusal_message(ModelRefusal refusal) const;
 
 private:
-    std::optional<SeriesBlock> read_block();
+    // The texts of a model as the boxes show them, made off the window.
+    struct ShownTexts {
+        std::string parameters, fit, checks;
+        RowList forecasts;
+    };
+    static ShownTexts shown_texts(const ShownModel& model);
+    bool block_read(const SeriesBlockReading& reading);
     std::optional<std::size_t> read_steps();
-    void show_model(const ShownModel& model);
+    void show_model(ShownModel model, ShownTexts& texts);
     void clear_results();
 
     SeriesBlockWindowTexts texts_;
