@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <Qsci/qsciscintilla.h>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 #include <map>
 
@@ -85,12 +89,35 @@ const std::string& series_of(std::size_t n) {
     return found->second;
 }
 
+// The longest time the window took no event while an operation ran: how long it froze.
+class FreezeMeter {
+public:
+    FreezeMeter() {
+        QObject::connect(&tick_, &QTimer::timeout, [this] { note(); });
+        tick_.start(5);
+        last_ = std::chrono::steady_clock::now();
+    }
+    void note() {
+        const auto now = std::chrono::steady_clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    double longest_ms() {
+        note();
+        return std::chrono::duration<double, std::milli>(longest_).count();
+    }
+
+private:
+    QTimer tick_;
+    std::chrono::steady_clock::time_point last_;
+    std::chrono::steady_clock::duration longest_{};
+};
+
 enum class DataIn { typed, pasted };
 
 // m_gm11: the data into Text4 (typed as the scenarios do, or pasted from the clipboard),
 // then with `compute` a click on 建模计算 and Text3 read back.
-void m_gm11_case(benchmark::State& state, DataIn in, bool compute) {
-    const auto n = static_cast<std::size_t>(state.range(0));
+void m_gm11_case(benchmark::State& state, DataIn in, bool compute, std::size_t n) {
     const std::string& typed = series_of(n);
     QWidget* window = open_window("mgm11", "m_gm11", n);
     auto* text4 = control<MultiLineBox>(window, "Text4");
@@ -100,6 +127,7 @@ void m_gm11_case(benchmark::State& state, DataIn in, bool compute) {
     dialogs().messages = 0;
     reset_peak_memory();
     std::size_t read_back = 0;
+    double freeze_ms = 0;
     for (auto _ : state) {
         if (in == DataIn::typed) {
             set_control_text(text4, typed);
@@ -113,22 +141,33 @@ void m_gm11_case(benchmark::State& state, DataIn in, bool compute) {
         }
         settle();
         if (compute) {
+            FreezeMeter meter;
             command1->click();
             settle();
+            freeze_ms = std::max(freeze_ms, meter.longest_ms());
             read_back = text3->box_text().size();
         }
     }
     state.counters["peak_MiB"] = peak_memory_mib();
-    if (compute) state.counters["Text3_MB"] = static_cast<double>(read_back) / 1e6;
+    if (compute) {
+        state.counters["Text3_MB"] = static_cast<double>(read_back) / 1e6;
+        state.counters["freeze_ms"] = freeze_ms;
+    }
     if (text4->box_text() != typed) state.SkipWithError("Text4 does not hold the data");
     if (compute && (read_back == 0 || dialogs().messages != 0)) state.SkipWithError("the compute did not write Text3");
     empty_boxes(window);
 }
 
-void BM_WindowMGm11TypeText4(benchmark::State& state) { m_gm11_case(state, DataIn::typed, false); }
-void BM_WindowMGm11PasteText4(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, false); }
-void BM_WindowMGm11TypeComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true); }
-void BM_WindowMGm11PasteComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, true); }
+std::size_t size_of(const benchmark::State& state) { return static_cast<std::size_t>(state.range(0)); }
+
+void BM_WindowMGm11TypeText4(benchmark::State& state) { m_gm11_case(state, DataIn::typed, false, size_of(state)); }
+void BM_WindowMGm11PasteText4(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, false, size_of(state)); }
+void BM_WindowMGm11TypeComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true, size_of(state)); }
+void BM_WindowMGm11PasteComputeRead(benchmark::State& state) { m_gm11_case(state, DataIn::pasted, true, size_of(state)); }
+
+// The most data the count question accepts: the work runs with progress, and the window
+// freezes only while the boxes take the results (freeze_ms).
+void BM_WindowMGm11TenMillionData(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true, 10'000'000); }
 
 // Putting a text in a box: at least, its bytes handed to an empty document of the editor,
 // with no undo, no conversion and no repaint; for a paste, read from the clipboard first.
@@ -230,6 +269,7 @@ BENCHMARK(BM_WindowMGm11ForecastFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11Forecast)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMBufferFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMBufferAccumulate)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace grey::bench

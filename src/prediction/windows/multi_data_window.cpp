@@ -171,7 +171,15 @@ void MultiDataWindow::compute() {
     const std::size_t n = series_.n;
     Computation done;
     WorkWatch watch;
-    if (!run_with_progress(form(), watch, [&] { done = computation(typed, n, watch); })) return;
+    std::optional<BoxTextLoader> fit_loader;
+    if (fit_text_) fit_loader.emplace(fit_text_);
+    fit_text_loader_ = fit_loader ? &*fit_loader : nullptr;
+    const struct LoaderDone {
+        BoxTextLoader*& loader;
+        ~LoaderDone() { loader = nullptr; }
+    } loader_done{fit_text_loader_};
+    const bool finished = run_with_progress(form(), watch, [&] { done = computation(typed, n, watch); });
+    if (!finished) return;
 
     if (done.storage_failed) {
         dialogs().show_message(count_problem_message(CountProblem::too_large));
@@ -228,8 +236,16 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
                                                      const Series& relative_error, double mean_relative_error,
                                                      std::optional<double> gm11_a) const {
     ShownFit fit;
-    if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) fit.text = fit_rows_text(simulated, residual, relative_error, n);
-    else fit.rows = fit_rows(simulated, residual, relative_error, n);
+    if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
+        fit.text = fit_rows_text(simulated, residual, relative_error, n);
+        // Text3 takes the rows as they are built: only a swap is left for the window.
+        if (fit_text_loader_ && fit_text_loader_->load(fit.text)) {
+            fit.text_loaded = true;
+            std::string().swap(fit.text);
+        }
+    } else {
+        fit.rows = fit_rows(simulated, residual, relative_error, n);
+    }
     const double shown_mean = round6(mean_relative_error);
     // The rows show simulated and residual as they stand.
     const FitToCheck shown = {x, simulated, residual, n, shown_mean};
@@ -245,7 +261,8 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
 
 void MultiDataWindow::show_fit(ShownFit& fit) {
     const std::size_t n = series_.n;
-    if (fit_text_) fit_text_->set_box_text(fit.text);
+    if (fit_text_ && fit.text_loaded && fit_text_loader_) fit_text_loader_->take();
+    else if (fit_text_) fit_text_->set_box_text(fit.text);
     if (fit_list_) fit_list_->set_rows(std::move(fit.rows));
     set_caption(mean_error_label_, number_text(fit.shown.mean_relative_error));
     checks_box_->set_box_text(fit.checks);

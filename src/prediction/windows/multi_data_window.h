@@ -14,6 +14,7 @@
 #include "shell/row_list.h"
 #include "shell/series_dialogue.h"
 #include "shell/work_watch.h"
+#include "shell/windows/box_text_loader.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/data_exchange.h"
@@ -101,7 +102,8 @@ protected:
     // window (a long computation shows progress), so it raises no box and touches no control:
     // the window shows it, or its refusal, once it is made.
     struct ShownFit {
-        std::string text;  // the fit's rows, in Text3 or in List2
+        std::string text;  // the fit's rows, in Text3 (unless loaded for it) or in List2
+        bool text_loaded = false;
         RowList rows;
         std::string checks;
         PredictionShown shown;  // the series, the fit and its mean relative error as shown
@@ -179,6 +181,8 @@ private:
     void show_fit(ShownFit& fit);
 
     bool (*admissible_)(const Series& x, std::size_t n);
+    // While a compute runs: the loader of Text3's new text, filled off the window.
+    BoxTextLoader* fit_text_loader_ = nullptr;
     void count_prompt(CountPromptCall call);
     void focus_series_box() { set_focus(series_box_); }
 };

@@ -15,6 +15,7 @@
 #include "shell/number_text.h"
 #include "shell/windows/result_cells.h"
 #include "shell/translated.h"
+#include "shell/windows/box_text_loader.h"
 #include "shell/windows/work_progress.h"
 #include "shell/utf8.h"
 
@@ -281,17 +282,23 @@ void SeriesBlockModelWindow::run(std::size_t steps) {
         SeriesBlockReading reading;
         std::optional<ModelAnswer> answer;
         ShownTexts texts;
+        BoxTextLoader fit_loader(Text3);
         WorkWatch watch;
         const bool finished = run_with_progress(form(), watch, [&] {
             reading = read_series_block(typed);
             if (reading.error || reading.block.rows.empty() || watch.stopped()) return;
             answer = fit_model(reading.block, steps);
-            if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) texts = shown_texts(*model);
+            if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) {
+                texts = shown_texts(*model);
+                // Text3 takes the rows as they are built: only a swap is left for the window.
+                texts.fit_loaded = fit_loader.load(texts.fit);
+                if (texts.fit_loaded) std::string().swap(texts.fit);
+            }
         });
         if (!finished || !block_read(reading) || !answer) return;
         model_answered(*answer);
         if (auto* message = std::get_if<std::string>(&*answer)) return dialogs().show_message(*message);
-        show_model(std::move(std::get<ShownModel>(*answer)), texts);
+        show_model(std::move(std::get<ShownModel>(*answer)), texts, fit_loader);
         shown_block_ = std::move(reading.block);
     } catch (const std::bad_alloc&) {
         clear_results();
@@ -362,13 +369,14 @@ SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const Sho
     return texts;
 }
 
-void SeriesBlockModelWindow::show_model(ShownModel model, ShownTexts& texts) {
+void SeriesBlockModelWindow::show_model(ShownModel model, ShownTexts& texts, BoxTextLoader& fit_loader) {
     shown_ = std::move(model);
     const ShownModel& shown = *shown_;
     const std::size_t n = shown.n, last = n + shown.steps;
     Parameters->set_box_text(texts.parameters);
     set_caption(Label3, text(text::response) + shown.response);
-    Text3->set_box_text(texts.fit);
+    if (texts.fit_loaded) fit_loader.take();
+    else Text3->set_box_text(texts.fit);
     set_caption(Label2, number_text(round6(shown.fit.mean_relative_error)));
     Checks->set_box_text(texts.checks);
     List3->set_rows(std::move(texts.forecasts));

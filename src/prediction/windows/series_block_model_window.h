@@ -22,6 +22,8 @@
 
 namespace grey {
 
+class BoxTextLoader;
+
 // A fitted model as a series-block window shows it.
 struct ShownModel {
     std::vector<std::pair<std::string, double>> parameters;  // "a", value ...
@@ -99,12 +101,13 @@ private:
     // The texts of a model as the boxes show them, made off the window.
     struct ShownTexts {
         std::string parameters, fit, checks;
+        bool fit_loaded = false;  // into Text3's loader, in place of `fit`
         RowList forecasts;
     };
     static ShownTexts shown_texts(const ShownModel& model);
     bool block_read(const SeriesBlockReading& reading);
     std::optional<std::size_t> read_steps();
-    void show_model(ShownModel model, ShownTexts& texts);
+    void show_model(ShownModel model, ShownTexts& texts, BoxTextLoader& fit_loader);
     void clear_results();
 
     SeriesBlockWindowTexts texts_;

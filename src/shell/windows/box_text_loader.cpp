@@ -1,0 +1,59 @@
+#include "shell/windows/box_text_loader.h"
+
+#include <cstddef>
+
+namespace grey {
+
+// The editor's interface for filling a document that no view shows yet (its ILoader; the
+// Qt package installs no header for it). Outside an anonymous namespace: the compiler must
+// not take it for a class that nothing implements.
+class EditorLoader {
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;  // 0 when it took the data
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~EditorLoader() = default;
+};
+
+namespace {
+
+EditorLoader* loader_of(void* pointer) { return static_cast<EditorLoader*>(pointer); }
+
+}  // namespace
+
+BoxTextLoader::BoxTextLoader(MultiLineBox* box) : box_(box) {
+    loader_ = reinterpret_cast<void*>(
+        box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
+}
+
+BoxTextLoader::~BoxTextLoader() {
+    if (loader_) loader_of(loader_)->Release();
+}
+
+bool BoxTextLoader::load(std::string_view text) {
+    // In one piece: the editor then sizes its buffer once, where pieces would grow it step
+    // by step, each step a copy of all before it.
+    if (!loader_) return false;
+    loaded_ = loader_of(loader_)->AddData(text.data(), static_cast<std::ptrdiff_t>(text.size())) == 0;
+    return loaded_;
+}
+
+void BoxTextLoader::take() {
+    if (!loader_ || !loaded_) return;
+    void* document = loader_of(loader_)->ConvertToDocument();
+    loader_ = nullptr;
+    // What the editor keeps with a document: read-only, the encoding, the line ends, undo.
+    const bool read_only = box_->isReadOnly();
+    box_->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, document);
+    box_->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
+    box_->setUtf8(true);
+    box_->setEolMode(QsciScintilla::EolWindows);
+    box_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    box_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    box_->setReadOnly(read_only);
+    box_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+}
+
+}  // namespace grey

@@ -1,0 +1,82 @@
+// A long text loaded off the window and taken into a box: the box then behaves as after
+// set_box_text, and a loader never taken leaves the box as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <thread>
+
+#include "shell/windows/box_text_loader.h"
+
+namespace grey {
+namespace {
+
+class BoxTextLoaderTest : public ::testing::Test {
+protected:
+    BoxTextLoaderTest() {
+        auto* layout = new QVBoxLayout(&form);
+        box = new MultiLineBox(&form, "Box");
+        layout->addWidget(box);
+        form.show();
+        QApplication::processEvents();
+        box->setFocus();
+    }
+    // Loads `text` on a worker, as the windows do.
+    static void load_on_worker(BoxTextLoader& loader, const std::string& text) {
+        bool loaded = false;
+        std::thread worker([&] { loaded = loader.load(text); });
+        worker.join();
+        ASSERT_TRUE(loaded);
+    }
+    QWidget form;
+    MultiLineBox* box;
+};
+
+TEST_F(BoxTextLoaderTest, ATakenTextIsTheBoxTextWithTheBoxsLineEndsEncodingAndUndo) {
+    box->set_box_text("old");
+    {
+        BoxTextLoader loader(box);
+        load_on_worker(loader, "1\r\n中文\r\n3");
+        EXPECT_EQ(box->box_text(), "old");  // nothing changes before the take
+        loader.take();
+    }
+    EXPECT_EQ(box->box_text(), "1\r\n中文\r\n3");
+    // The caret starts at the text's start; a step right passes one whole character.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->box_text(), "1\r\n\r\n中x文\r\n3");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);  // the loaded text is not undone
+    EXPECT_EQ(box->box_text(), "1\r\n中文\r\n3");
+}
+
+TEST_F(BoxTextLoaderTest, AReadOnlyBoxStaysReadOnlyAndAnUntakenLoaderChangesNothing) {
+    box->set_read_only(true);
+    box->set_box_text("shown");
+    {
+        BoxTextLoader dropped(box);
+        load_on_worker(dropped, "never shown\r\n");
+    }
+    EXPECT_EQ(box->box_text(), "shown");
+    BoxTextLoader loader(box);
+    const std::string million = [] {
+        std::string text;
+        for (int k = 0; k < 1'000'000; ++k) text += std::to_string(k) + "\r\n";
+        return text;
+    }();
+    load_on_worker(loader, million);
+    loader.take();
+    EXPECT_EQ(box->box_text(), million);
+    EXPECT_EQ(box->lines(), 1'000'001);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->box_text(), million);
+}
+
+}  // namespace
+}  // namespace grey
