@@ -1323,6 +1323,14 @@ greylab contributors</translation>
         <source>本次操作没有完成（%1）。</source>
         <translation>The operation was not completed (%1).</translation>
     </message>
+    <message>
+        <source>内存不足，本次计算没有进行：%1个数据的结果约需%2 MB内存，现在只有约%3 MB可用，最多约可计算%4个数据。请减少数据个数后再试！</source>
+        <translation>Out of memory: nothing was computed. The results of %1 data need about %2 MB and only about %3 MB are free, enough for about %4 data. Please try again with fewer data!</translation>
+    </message>
+    <message>
+        <source>内存不足，本次预测没有进行：%1步预测约需%2 MB内存，现在只有约%3 MB可用，最多约可预测%4步。请减少预测步数后再试！</source>
+        <translation>Out of memory: no forecast was made. %1 forecast steps need about %2 MB and only about %3 MB are free, enough for about %4 steps. Please try again with fewer steps!</translation>
+    </message>
 </context>
 <context>
     <name>WorkProgress</name>

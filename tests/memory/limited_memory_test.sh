@@ -55,6 +55,16 @@ click m_gm11.Command3
   ask "请输入要进行几步预测：" default "1" -> "1000000"
 END
 
+cat > "$dir/m_gm11_ten_million_data.scenario" <<END
+menu mgm11
+$gm_notice
+  ask "请输入原始数据个数：" default "5" -> "10000000"
+type m_gm11.Text4 "$(lines 10000000 '1%d')"
+click m_gm11.Command1
+click m_gm11.Command3
+  ask "请输入要进行几步预测：" default "1" -> "10000000"
+END
+
 cat > "$dir/dmbjc_million_events.scenario" <<END
 menu sample
   ask "请输入事件个数：" -> "1000000"

@@ -21,11 +21,13 @@
 #include "scenario.h"
 #include "support/scripted_dialogs.h"
 #include "shell/text_lines.h"
+#include "shell/memory_budget.h"
 #include "shell/val_number.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/interface_language.h"
 #include "shell/windows/program.h"
+#include "shell/windows/work_progress.h"
 
 namespace grey::scenario {
 namespace {
@@ -41,6 +43,7 @@ public:
         ToolRow::set_report_date(QDate(2000, 1, 1));  // reports compare from run to run
     }
     ~Player() {
+        set_memory_budget_for_tests(std::nullopt);
         program_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -90,7 +93,7 @@ private:
     static bool is_action(const std::string& verb) {
         return verb == "menu" || verb == "key" || verb == "activate" || verb == "close" || verb == "type" ||
                verb == "click" || verb == "enter" || verb == "language" || verb == "press" || verb == "shrink" ||
-               is_data_action(verb);
+               verb == "cancel-progress" || verb == "memory-budget" || is_data_action(verb);
     }
     static bool is_data_action(const std::string& verb) {
         return verb == "import" || verb == "export" || verb == "paste" || verb == "copy-table";
@@ -260,6 +263,18 @@ private:
         if (is_data_action(step.verb)) return act_on_data(step);
         if (step.verb == "press") return press(a);
         if (step.verb == "shrink") return shrink(target);
+        if (step.verb == "memory-budget") {
+            // memory-budget BYTES: the memory the program may still take, in place of the machine's.
+            const double bytes = val_number(target);
+            if (!(bytes >= 0)) return "the budget must be a number of bytes";
+            set_memory_budget_for_tests(static_cast<std::uint64_t>(bytes));
+            return "";
+        }
+        if (step.verb == "cancel-progress") {
+            if (!window(target)) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;
+            cancel_next_progress_for_tests();
+            return "";
+        }
         if (step.verb == "activate" || step.verb == "close") {
             QWidget* top = window(target);
             if (!top) return window_known(target) ? "window " + target + " is not open" : "there is no window " + target;

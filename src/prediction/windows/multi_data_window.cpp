@@ -11,7 +11,9 @@
 #include "prediction/metabolism.h"
 #include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
+#include "prediction/result_memory.h"
 #include "prediction/windows/checks_box.h"
+#include "prediction/windows/memory_refusal.h"
 #include "prediction/windows/result_frames.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
@@ -169,6 +171,7 @@ void MultiDataWindow::compute() {
     const std::string typed = series_box_->box_text();
     if (series_.n == 0) series_count_prompt(rules, CountPromptCall::reset_or_reader, series_, dialogs(), [this] { focus_series_box(); });
     const std::size_t n = series_.n;
+    if (const auto refusal = memory_refusal(n, fit_bytes_per_datum, MemoryItems::data)) return dialogs().show_message(*refusal);
     Computation done;
     WorkWatch watch;
     std::optional<BoxTextLoader> fit_loader;
@@ -276,6 +279,9 @@ void MultiDataWindow::forecast() {
     const std::optional<std::size_t> asked = ask_forecast_steps(dialogs(), static_cast<double>(n));
     if (!asked) return;
     const std::size_t N = n + *asked;
+    if (const auto refusal = memory_refusal(*asked, forecast_bytes_per_step, MemoryItems::steps, n * forecast_bytes_per_datum)) {
+        return dialogs().show_message(*refusal);
+    }
     try {
         // The values and their rows are made off the window; the boxes change only after.
         Forecast outcome;

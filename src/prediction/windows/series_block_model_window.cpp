@@ -7,7 +7,9 @@
 
 #include "prediction/model_checks.h"
 #include "prediction/prediction_lines.h"
+#include "prediction/result_memory.h"
 #include "prediction/result_texts.h"
+#include "prediction/windows/memory_refusal.h"
 #include "prediction/windows/checks_box.h"
 #include "prediction/windows/result_frames.h"
 #include "shell/columns_as_lines.h"
@@ -287,6 +289,15 @@ void SeriesBlockModelWindow::run(std::size_t steps) {
         const bool finished = run_with_progress(form(), watch, [&] {
             reading = read_series_block(typed);
             if (reading.error || reading.block.rows.empty() || watch.stopped()) return;
+            std::size_t data = 0;
+            for (std::size_t row = 0; row < reading.block.rows.size(); ++row) data += reading.block.length(row);
+            const auto refusal = steps > 0 ? memory_refusal(steps, block_fit_bytes_per_datum, MemoryItems::steps,
+                                                            data * block_fit_bytes_per_datum)
+                                           : memory_refusal(data, block_fit_bytes_per_datum, MemoryItems::data);
+            if (refusal) {
+                answer = std::move(*refusal);
+                return;
+            }
             answer = fit_model(reading.block, steps);
             if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) {
                 texts = shown_texts(*model);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -30,10 +31,18 @@ struct JoinOnExit {
     }
 };
 
+bool cancel_next = false;  // set by a test, on the window's thread
+
 }  // namespace
+
+void cancel_next_progress_for_tests() { cancel_next = true; }
 
 bool run_with_progress(QWidget* owner, WorkWatch& watch, std::uint64_t total, const std::function<void()>& work,
                        const QString& label) {
+    if (std::exchange(cancel_next, false)) {
+        watch.stop = true;
+        return false;
+    }
     std::packaged_task<void()> task(work);
     std::future<void> finished = task.get_future();
     std::thread worker(std::move(task));

@@ -23,6 +23,10 @@ namespace grey {
 bool run_with_progress(QWidget* owner, WorkWatch& watch, std::uint64_t total, const std::function<void()>& work,
                        const QString& label = {});
 
+// Tests: the next long step ends as if the user had pressed Cancel at once; its work does
+// not run, and the call returns false.
+void cancel_next_progress_for_tests();
+
 // The same for work that cannot report progress: the dialog shows a busy bar.
 inline bool run_with_progress(QWidget* owner, WorkWatch& watch, const std::function<void()>& work,
                               const QString& label = {}) {
