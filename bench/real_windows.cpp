@@ -20,6 +20,9 @@
 #include "baseline.h"
 #include "shell/dialogs.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/data_exchange.h"
+#include "shell/windows/model_window.h"
+#include "shell/windows/window_catalog.h"
 #include "shell/windows/program.h"
 
 namespace grey::bench {
@@ -169,6 +172,44 @@ void BM_WindowMGm11PasteComputeRead(benchmark::State& state) { m_gm11_case(state
 // freezes only while the boxes take the results (freeze_ms).
 void BM_WindowMGm11TenMillionData(benchmark::State& state) { m_gm11_case(state, DataIn::typed, true, 10'000'000); }
 
+// m_gm11 after a compute on n data: the tables that export, copy and the report take
+// (result_tables), and 复制结果表格 as a whole (the tables, their text and HTML, the clipboard).
+void m_gm11_tables_case(benchmark::State& state, bool copy) {
+    const std::size_t n = size_of(state);
+    QWidget* window = open_window("mgm11", "m_gm11", n);
+    set_control_text(control<MultiLineBox>(window, "Text4"), series_of(n));
+    control<QPushButton>(window, "Command1")->click();
+    settle();
+    auto* exchange = dynamic_cast<DataExchange*>(program().catalog().find("m_gm11"));
+    auto* copy_action = window->findChild<QAction*>("CopyTable");
+    dialogs().messages = 0;
+    reset_peak_memory();
+    std::size_t rows = 0;
+    double freeze_ms = 0;
+    for (auto _ : state) {
+        if (copy) {
+            FreezeMeter meter;
+            copy_action->trigger();
+            settle();
+            freeze_ms = std::max(freeze_ms, meter.longest_ms());
+            rows = static_cast<std::size_t>(QApplication::clipboard()->text().count('\n'));
+        } else {
+            rows = exchange->result_tables().front().rows.size();
+        }
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    if (copy) state.counters["freeze_ms"] = freeze_ms;
+    if (rows < n || dialogs().messages != 0) state.SkipWithError("the tables do not hold the fit");
+    empty_boxes(window);
+}
+void BM_WindowMGm11ResultTables(benchmark::State& state) { m_gm11_tables_case(state, false); }
+void BM_WindowMGm11CopyTable(benchmark::State& state) { m_gm11_tables_case(state, true); }
+// The tables write n whole numbers and 4n values (the datum, and the fit's three from k = 2).
+void BM_WindowMGm11TablesFloor(benchmark::State& state) {
+    const std::size_t n = size_of(state);
+    run_floor(state, {{}, n, 4 * n});
+}
+
 // Putting a text in a box: at least, its bytes handed to an empty document of the editor,
 // with no undo, no conversion and no repaint; for a paste, read from the clipboard first.
 void store_floor(benchmark::State& state, DataIn in) {
@@ -269,6 +310,9 @@ BENCHMARK(BM_WindowMGm11ForecastFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11Forecast)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMBufferFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMBufferAccumulate)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11TablesFloor)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11ResultTables)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11CopyTable)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

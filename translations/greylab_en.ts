@@ -1331,6 +1331,10 @@ greylab contributors</translation>
         <source>内存不足，本次预测没有进行：%1步预测约需%2 MB内存，现在只有约%3 MB可用，最多约可预测%4步。请减少预测步数后再试！</source>
         <translation>Out of memory: no forecast was made. %1 forecast steps need about %2 MB and only about %3 MB are free, enough for about %4 steps. Please try again with fewer steps!</translation>
     </message>
+    <message>
+        <source>内存不足，本次操作没有完成：%1行结果表格约需%2 MB内存，现在只有约%3 MB可用。请减少数据个数后再试！</source>
+        <translation>Out of memory: the operation was not completed. Result tables of %1 rows need about %2 MB and only about %3 MB are free. Please try again with fewer data!</translation>
+    </message>
 </context>
 <context>
     <name>WorkProgress</name>

@@ -22,6 +22,7 @@
 #include "shell/series_reader.h"
 #include "shell/whole_count.h"
 #include "shell/windows/notice_text.h"
+#include "shell/windows/result_cells.h"
 #include "shell/windows/work_progress.h"
 
 namespace grey {
@@ -358,11 +359,22 @@ void MultiDataWindow::data_imported(const ImportedSize& size) {
     show_notice("");
 }
 
+// Off the window with progress: a million rows take a while. Cancel, or results the memory
+// cannot hold, end the export or copy with nothing written.
 std::vector<Table> MultiDataWindow::result_tables() {
     if (!shown_) return {};
-    PredictionShown shown = *shown_;
-    shown.response = caption_of(response_label_);  // some models write it after the fit
-    return prediction_tables(shown, form());
+    shown_->response = caption_of(response_label_);  // some models write it after the fit
+    const std::size_t rows = prediction_table_rows(*shown_);
+    if (const auto refusal = memory_refusal(rows, table_bytes_per_row, MemoryItems::table_rows)) {
+        dialogs().show_message(*refusal);
+        throw OperationCancelled{};
+    }
+    std::optional<Table> checks = checks_table(form());
+    std::vector<Table> tables;
+    WorkWatch watch;
+    const bool finished = run_with_progress(form(), watch, rows, [&] { tables = prediction_tables(*shown_, std::move(checks), &watch); });
+    if (!finished) throw OperationCancelled{};
+    return tables;
 }
 
 }  // namespace grey

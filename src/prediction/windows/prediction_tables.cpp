@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "shell/parallel_pieces.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/result_cells.h"
 
@@ -27,21 +28,45 @@ constexpr const char* forecast = QT_TRANSLATE_NOOP("grey::PredictionTables", "é¢
 
 std::string shown_text(const char* source) { return utf8(QCoreApplication::translate("grey::PredictionTables", source)); }
 
+// Rows first..last of a table, each made by `row(k)`, in pieces on several cores.
+template <class MakeRow>
+void rows_in_pieces(Table& table, std::size_t first, std::size_t last, WorkWatch* watch, const MakeRow& row) {
+    table.rows.resize(last - first + 1);
+    constexpr std::size_t least_per_piece = 50'000;
+    constexpr std::size_t report_every = 10'000;
+    run_in_pieces(first, last, least_per_piece, [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k <= to; ++k) {
+            if ((k - from) % report_every == report_every - 1 && watch) {
+                if (watch->stopped()) return;
+                watch->advance(report_every);
+            }
+            table.rows[k - first] = row(k);
+        }
+    });
+}
+
 }  // namespace
 
+std::size_t prediction_table_rows(const PredictionShown& s) {
+    const std::size_t forecasts = s.first_forecast > 0 && s.last_forecast >= s.first_forecast ? s.last_forecast - s.first_forecast + 1 : 0;
+    return s.n + forecasts;
+}
+
 std::vector<Table> prediction_tables(const PredictionShown& s, const QWidget* form) {
+    return prediction_tables(s, checks_table(form), nullptr);
+}
+
+std::vector<Table> prediction_tables(const PredictionShown& s, std::optional<Table> checks, WorkWatch* watch) {
     Table fit{shown_text(text::fit),
               {shown_text(text::k), shown_text(text::datum), shown_text(text::simulated), shown_text(text::residual),
                shown_text(text::relative_error)},
               {}};
-    fit.rows.reserve(s.n);
-    for (std::size_t k = 1; k <= s.n; ++k) {
-        if (k == 1) {
-            fit.rows.push_back({number_cell("1"), plain_number_cell(s.x[1]), text_cell(""), text_cell(""), text_cell("")});
-            continue;
-        }
-        fit.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.x[k]), plain_number_cell(s.simulated[k]),
-                            plain_number_cell(s.residual[k]), plain_number_cell(s.relative_error[k])});
+    if (s.n > 0) {
+        rows_in_pieces(fit, 1, s.n, watch, [&s](std::size_t k) -> std::vector<TableCell> {
+            if (k == 1) return {number_cell("1"), plain_number_cell(s.x[1]), text_cell(""), text_cell(""), text_cell("")};
+            return {number_cell(std::to_string(k)), plain_number_cell(s.x[k]), plain_number_cell(s.simulated[k]),
+                    plain_number_cell(s.residual[k]), plain_number_cell(s.relative_error[k])};
+        });
     }
     Table parameters{shown_text(text::parameters), {shown_text(text::parameters), shown_text(text::value)}, {}};
     for (const auto& [name, value] : s.parameters) parameters.rows.push_back({text_cell(name), plain_number_cell(value)});
@@ -50,12 +75,12 @@ std::vector<Table> prediction_tables(const PredictionShown& s, const QWidget* fo
     std::vector<Table> tables{std::move(fit), std::move(parameters)};
     if (s.first_forecast > 0 && s.last_forecast >= s.first_forecast) {
         Table forecasts{shown_text(text::forecasts), {shown_text(text::step), shown_text(text::forecast)}, {}};
-        for (std::size_t k = s.first_forecast; k <= s.last_forecast; ++k) {
-            forecasts.rows.push_back({number_cell(std::to_string(k)), plain_number_cell(s.forecasts[k])});
-        }
+        rows_in_pieces(forecasts, s.first_forecast, s.last_forecast, watch, [&s](std::size_t k) -> std::vector<TableCell> {
+            return {number_cell(std::to_string(k)), plain_number_cell(s.forecasts[k])};
+        });
         tables.push_back(std::move(forecasts));
     }
-    if (auto checks = checks_table(form)) tables.push_back(std::move(*checks));
+    if (checks) tables.push_back(std::move(*checks));
     return tables;
 }
 

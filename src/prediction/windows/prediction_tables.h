@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "io/table.h"
 #include "shell/series.h"
+#include "shell/work_watch.h"
 
 namespace grey {
 
@@ -26,5 +28,12 @@ struct PredictionShown {
 // residual and the relative error (k = 1 has only its datum); the parameters with the
 // mean relative error and the response; the forecasts by k; the model checks of the form.
 std::vector<Table> prediction_tables(const PredictionShown& shown, const QWidget* form);
+
+// The same with the checks table read from the form before; off the window, on several
+// cores, adding each row made to `watch` (when given) and stopping early once it is stopped.
+std::vector<Table> prediction_tables(const PredictionShown& shown, std::optional<Table> checks, WorkWatch* watch);
+
+// The rows those tables have: what a progress dialog counts.
+std::size_t prediction_table_rows(const PredictionShown& shown);
 
 }  // namespace grey

@@ -110,9 +110,25 @@ void SeriesBlockModelWindow::data_imported(const ImportedSize& size) {
     show_notice(text(text::columns_read, {std::to_string(size.columns), std::to_string(size.rows)}));
 }
 
+// Off the window with progress: a million rows take a while. Cancel, or tables the memory
+// cannot hold, end the export or copy with nothing written.
 std::vector<Table> SeriesBlockModelWindow::result_tables() {
     if (!shown_) return {};
-    const ShownModel& model = *shown_;
+    std::size_t data = 0;
+    for (std::size_t row = 0; row < shown_block_.rows.size(); ++row) data += shown_block_.length(row);
+    const std::size_t rows = std::max(data, shown_->n) + shown_->n + shown_->steps;
+    if (const auto refusal = memory_refusal(rows, table_bytes_per_row, MemoryItems::table_rows)) {
+        dialogs().show_message(*refusal);
+        throw OperationCancelled{};
+    }
+    std::optional<Table> checks = checks_table(form());
+    std::vector<Table> tables;
+    WorkWatch watch;
+    if (!run_with_progress(form(), watch, [&] { tables = result_tables_of(*shown_, std::move(checks)); })) throw OperationCancelled{};
+    return tables;
+}
+
+std::vector<Table> SeriesBlockModelWindow::result_tables_of(const ShownModel& model, std::optional<Table> checks) const {
     const std::size_t n = model.n, last = n + model.steps;
     const auto shown = [](double value) { return plain_number_cell(round6(value)); };
     std::vector<Table> tables;
@@ -153,7 +169,7 @@ std::vector<Table> SeriesBlockModelWindow::result_tables() {
         tables.push_back(std::move(forecasts));
     }
 
-    if (auto checks = checks_table(form())) tables.push_back(std::move(*checks));
+    if (checks) tables.push_back(std::move(*checks));
     return tables;
 }
 

@@ -105,6 +105,8 @@ private:
         RowList forecasts;
     };
     static ShownTexts shown_texts(const ShownModel& model);
+    // The tables of result_tables, made off the window.
+    std::vector<Table> result_tables_of(const ShownModel& model, std::optional<Table> checks) const;
     bool block_read(const SeriesBlockReading& reading);
     std::optional<std::size_t> read_steps();
     void show_model(ShownModel model, ShownTexts& texts, BoxTextLoader& fit_loader);

@@ -19,7 +19,11 @@ protected:
 
 namespace {
 
-EditorLoader* loader_of(void* pointer) { return static_cast<EditorLoader*>(pointer); }
+// The sanitizer that checks the dynamic type of each virtual call knows no EditorLoader in
+// the editor's document; the calls below are to the editor's own interface.
+#define EDITOR_INTERFACE_CALL __attribute__((no_sanitize("vptr")))
+
+EDITOR_INTERFACE_CALL EditorLoader* loader_of(void* pointer) { return static_cast<EditorLoader*>(pointer); }
 
 }  // namespace
 
@@ -28,11 +32,11 @@ BoxTextLoader::BoxTextLoader(MultiLineBox* box) : box_(box) {
         box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
 }
 
-BoxTextLoader::~BoxTextLoader() {
+EDITOR_INTERFACE_CALL BoxTextLoader::~BoxTextLoader() {
     if (loader_) loader_of(loader_)->Release();
 }
 
-bool BoxTextLoader::load(std::string_view text) {
+EDITOR_INTERFACE_CALL bool BoxTextLoader::load(std::string_view text) {
     // In one piece: the editor then sizes its buffer once, where pieces would grow it step
     // by step, each step a copy of all before it.
     if (!loader_) return false;
@@ -40,7 +44,7 @@ bool BoxTextLoader::load(std::string_view text) {
     return loaded_;
 }
 
-void BoxTextLoader::take() {
+EDITOR_INTERFACE_CALL void BoxTextLoader::take() {
     if (!loader_ || !loaded_) return;
     void* document = loader_of(loader_)->ConvertToDocument();
     loader_ = nullptr;

@@ -16,6 +16,7 @@
 #include "shell/translated.h"
 #include "shell/windows/controls.h"
 #include "shell/windows/data_exchange.h"
+#include "shell/windows/work_progress.h"
 
 namespace grey {
 namespace {
@@ -179,6 +180,8 @@ void ModelWindow::run_handler(const std::function<void()>& handler) {
     // so that no widget is left half-filled. Whatever still fails ends the operation only.
     try {
         handler();
+    } catch (const OperationCancelled&) {
+        // The user cancelled it: nothing to say.
     } catch (const std::bad_alloc&) {
         dialogs().show_message(window_message(text::out_of_memory));
     } catch (const std::length_error&) {

@@ -23,6 +23,11 @@ namespace grey {
 bool run_with_progress(QWidget* owner, WorkWatch& watch, std::uint64_t total, const std::function<void()>& work,
                        const QString& label = {});
 
+// Ends a cancelled operation where a step deep inside it cannot say so by what it returns
+// (a window's result tables, asked for by its tool row): the window's handler boundary
+// takes it, with no message, and nothing has changed.
+struct OperationCancelled {};
+
 // Tests: the next long step ends as if the user had pressed Cancel at once; its work does
 // not run, and the call returns false.
 void cancel_next_progress_for_tests();
