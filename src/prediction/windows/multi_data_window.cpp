@@ -14,6 +14,7 @@
 #include "prediction/result_memory.h"
 #include "prediction/windows/checks_box.h"
 #include "prediction/windows/memory_refusal.h"
+#include "prediction/windows/tables_off_window.h"
 #include "prediction/windows/result_frames.h"
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
@@ -359,22 +360,12 @@ void MultiDataWindow::data_imported(const ImportedSize& size) {
     show_notice("");
 }
 
-// Off the window with progress: a million rows take a while. Cancel, or results the memory
-// cannot hold, end the export or copy with nothing written.
+// Off the window with progress: a million rows take a while.
 std::vector<Table> MultiDataWindow::result_tables() {
     if (!shown_) return {};
     shown_->response = caption_of(response_label_);  // some models write it after the fit
-    const std::size_t rows = prediction_table_rows(*shown_);
-    if (const auto refusal = memory_refusal(rows, table_bytes_per_row, MemoryItems::table_rows)) {
-        dialogs().show_message(*refusal);
-        throw OperationCancelled{};
-    }
-    std::optional<Table> checks = checks_table(form());
-    std::vector<Table> tables;
-    WorkWatch watch;
-    const bool finished = run_with_progress(form(), watch, rows, [&] { tables = prediction_tables(*shown_, std::move(checks), &watch); });
-    if (!finished) throw OperationCancelled{};
-    return tables;
+    return tables_off_window(form(), dialogs(), prediction_table_rows(*shown_), true,
+                             [this](std::optional<Table> checks, WorkWatch& watch) { return prediction_tables(*shown_, std::move(checks), &watch); });
 }
 
 }  // namespace grey

@@ -10,6 +10,7 @@
 #include "prediction/result_memory.h"
 #include "prediction/result_texts.h"
 #include "prediction/windows/memory_refusal.h"
+#include "prediction/windows/tables_off_window.h"
 #include "prediction/windows/checks_box.h"
 #include "prediction/windows/result_frames.h"
 #include "shell/columns_as_lines.h"
@@ -110,22 +111,14 @@ void SeriesBlockModelWindow::data_imported(const ImportedSize& size) {
     show_notice(text(text::columns_read, {std::to_string(size.columns), std::to_string(size.rows)}));
 }
 
-// Off the window with progress: a million rows take a while. Cancel, or tables the memory
-// cannot hold, end the export or copy with nothing written.
+// Off the window with progress: a million rows take a while.
 std::vector<Table> SeriesBlockModelWindow::result_tables() {
     if (!shown_) return {};
     std::size_t data = 0;
     for (std::size_t row = 0; row < shown_block_.rows.size(); ++row) data += shown_block_.length(row);
     const std::size_t rows = std::max(data, shown_->n) + shown_->n + shown_->steps;
-    if (const auto refusal = memory_refusal(rows, table_bytes_per_row, MemoryItems::table_rows)) {
-        dialogs().show_message(*refusal);
-        throw OperationCancelled{};
-    }
-    std::optional<Table> checks = checks_table(form());
-    std::vector<Table> tables;
-    WorkWatch watch;
-    if (!run_with_progress(form(), watch, [&] { tables = result_tables_of(*shown_, std::move(checks)); })) throw OperationCancelled{};
-    return tables;
+    return tables_off_window(form(), dialogs(), rows, false,
+                             [this](std::optional<Table> checks, WorkWatch&) { return result_tables_of(*shown_, std::move(checks)); });
 }
 
 std::vector<Table> SeriesBlockModelWindow::result_tables_of(const ShownModel& model, std::optional<Table> checks) const {

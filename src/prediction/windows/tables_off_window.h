@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "io/table.h"
+#include "shell/dialogs.h"
+#include "shell/work_watch.h"
+
+namespace grey {
+
+// A prediction window's result tables of about `rows` rows, for its tool row: refused with
+// a message when the memory cannot hold them, else built by `build` off the window with
+// progress (counting rows on the watch when `counted`), with the form's checks table read
+// before. A refusal or Cancel ends the export or copy (OperationCancelled), nothing written.
+using TablesBuild = std::function<std::vector<Table>(std::optional<Table> checks, WorkWatch& watch)>;
+std::vector<Table> tables_off_window(QWidget* form, Dialogs& dialogs, std::size_t rows, bool counted, const TablesBuild& build);
+
+}  // namespace grey
