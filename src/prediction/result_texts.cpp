@@ -1,5 +1,7 @@
 #include "prediction/result_texts.h"
 
+#include <cstring>
+
 #include "shell/number_text.h"
 #include "shell/parallel_pieces.h"
 
@@ -11,14 +13,16 @@ constexpr const char* gap = "    ";
 
 std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
     return lines_in_pieces(2, n, 56, [&](std::string& text, std::size_t k) {
-        append_signed_whole_text(text, k);
-        text += gap;
-        append_signed_number_text(text, simulated[k]);
-        text += gap;
-        append_signed_number_text(text, residual[k]);
-        text += gap;
-        append_signed_number_text(text, relative_error[k]);
-        text += "\r\n";
+        // The row in a local buffer first, appended once.
+        char row[4 * (max_number_text_bytes + 4) + 2];
+        char* out = write_signed_whole_text(row, k);
+        for (const Series* column : {&simulated, &residual, &relative_error}) {
+            std::memcpy(out, gap, 4);
+            out = write_signed_number_text(out + 4, (*column)[k]);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        text.append(row, static_cast<std::size_t>(out - row));
     });
 }
 

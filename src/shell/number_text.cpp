@@ -75,12 +75,13 @@ char* write_digits(char* out, double magnitude, bool zero_before_point) {
 // digits in fixed form, and when those are 15 or fewer they are the standard text already
 // (the shortest form is fixed only from 1E-04 on, and from 1E+15 on it has 16 digits or
 // more); the rest take the general way.
+// The shortest digits are written in place (at most 24 bytes), and kept when they are the
+// standard text.
 char* write_number(char* out, double magnitude, bool zero_before_point) {
-    char shortest[32];
-    const char* end = std::to_chars(shortest, shortest + sizeof(shortest), magnitude).ptr;
+    char* const end = std::to_chars(out, out + 24, magnitude).ptr;
     int digits = 0;
     bool leading = true;
-    for (const char* p = shortest; p < end; ++p) {
+    for (const char* p = out; p < end; ++p) {
         const char c = *p;
         if (c == 'e') return write_digits(out, magnitude, zero_before_point);
         if (c == '.' || (leading && c == '0')) continue;
@@ -88,30 +89,37 @@ char* write_number(char* out, double magnitude, bool zero_before_point) {
         ++digits;
     }
     if (digits > 15 || magnitude < std::numeric_limits<double>::min()) return write_digits(out, magnitude, zero_before_point);
-    const char* from = shortest;
-    if (!zero_before_point && shortest[0] == '0') ++from;  // " .5"
-    return copy_short(out, from, static_cast<int>(end - from));
+    if (zero_before_point || out[0] != '0') return end;
+    copy_short(out, out + 1, static_cast<int>(end - out) - 1);  // " .5": the zero goes
+    return end - 1;
 }
 
-void append_number(std::string& text, double value, bool signed_form) {
+// Writes the text of a value at `out` (at most max_number_text_bytes) and returns the end.
+char* put_number(char* out, double value, bool signed_form) {
     if (std::isnan(value)) {
-        if (signed_form) text.push_back(' ');
-        text += undefined_text;
-        return;
+        if (signed_form) *out++ = ' ';
+        const std::size_t length = std::strlen(undefined_text);
+        std::memcpy(out, undefined_text, length);
+        return out + length;
     }
-    char buffer[32];
-    char* out = buffer;
     const bool negative = value < 0;
     if (negative) *out++ = '-';
     else if (signed_form) *out++ = ' ';
     if (std::isinf(value)) {
-        text.append(buffer, static_cast<std::size_t>(out - buffer));
-        text += overflow_text;
-        return;
+        const std::size_t length = std::strlen(overflow_text);
+        std::memcpy(out, overflow_text, length);
+        return out + length;
     }
-    if (value == 0) *out++ = '0';
-    else out = write_number(out, std::fabs(value), !signed_form);
-    text.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    return write_number(out, std::fabs(value), !signed_form);
+}
+
+void append_number(std::string& text, double value, bool signed_form) {
+    char buffer[max_number_text_bytes];
+    text.append(buffer, static_cast<std::size_t>(put_number(buffer, value, signed_form) - buffer));
 }
 
 }  // namespace
@@ -130,11 +138,16 @@ std::string signed_number_text(double value) {
 
 void append_signed_number_text(std::string& text, double value) { append_number(text, value, true); }
 
+char* write_signed_number_text(char* out, double value) { return put_number(out, value, true); }
+
+char* write_signed_whole_text(char* out, std::size_t k) {
+    *out++ = ' ';
+    return std::to_chars(out, out + 20, k).ptr;
+}
+
 void append_signed_whole_text(std::string& text, std::size_t k) {
-    char buffer[24];
-    buffer[0] = ' ';
-    const char* end = std::to_chars(buffer + 1, buffer + sizeof(buffer), k).ptr;
-    text.append(buffer, static_cast<std::size_t>(end - buffer));
+    char buffer[max_number_text_bytes];
+    text.append(buffer, static_cast<std::size_t>(write_signed_whole_text(buffer, k) - buffer));
 }
 
 }  // namespace grey

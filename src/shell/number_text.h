@@ -18,6 +18,12 @@ void append_signed_number_text(std::string& text, double value);
 // Appends signed_number_text(k) of a whole count k below 10^15 (" 12"), written as an integer.
 void append_signed_whole_text(std::string& text, std::size_t k);
 
+// The same texts written at `out`, which has room for max_number_text_bytes; each returns
+// the end of what it wrote. For rows built in one local buffer and appended once.
+inline constexpr std::size_t max_number_text_bytes = 32;
+char* write_signed_number_text(char* out, double value);
+char* write_signed_whole_text(char* out, std::size_t k);
+
 // Texts for values that no double can show as digits.
 inline constexpr const char* overflow_text = "溢出";
 inline constexpr const char* undefined_text = "无定义";

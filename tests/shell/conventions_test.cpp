@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "shell/display_round.h"
@@ -134,6 +135,23 @@ TEST(DisplayRound, AgreesWithTheExactDecimalTextOnAGridOfValues) {
     }
 }
 
+TEST(DisplayRound, Round6AgreesWithTheExactDecimalTextOnRandomValues) {
+    // round6 decides the common case inline without branches; it must give the bits of
+    // rounding the exact decimal expansion, also next to the halfway points.
+    std::mt19937_64 random(6);
+    std::uniform_int_distribution<std::int64_t> millionths(-4'000'000'000'000, 4'000'000'000'000);
+    std::uniform_int_distribution<int> nudge(-3, 3);
+    for (int i = 0; i < 300'000; ++i) {
+        double x = (static_cast<double>(millionths(random)) + (i % 3 == 0 ? 0.5 : 0.37)) / 1e6;
+        for (int step = nudge(random); step != 0; step += step > 0 ? -1 : 1) x = std::nextafter(x, step > 0 ? 1e300 : -1e300);
+        if (i % 5 == 0) x /= 1e7;
+        char buffer[400];
+        std::snprintf(buffer, sizeof(buffer), "%.6f", x);
+        const double expected = std::strtod(buffer, nullptr);
+        ASSERT_EQ(round6(x), expected == 0 ? 0.0 : expected) << std::hexfloat << x;
+    }
+}
+
 TEST(DisplayRound, LeavesNonFiniteValuesAlone) {
     EXPECT_TRUE(std::isinf(display_round(std::numeric_limits<double>::infinity(), 6)));
     EXPECT_TRUE(std::isnan(display_round(std::nan(""), 6)));
@@ -209,7 +227,12 @@ TEST(NumberText, AgreesWithTheFifteenDigitRoundingOverManyValues) {
             case 2: value = std::ldexp(static_cast<double>(next() % (1ull << 53)), static_cast<int>(next() % 120) - 90); break;
             default: value = static_cast<double>(next() % 100'000'000'000'000'000ull) * 1e-2; break;  // near 1E+15
         }
-        ASSERT_EQ(number_text(value), reference_number_text(value)) << std::hexfloat << value;
+        const std::string reference = reference_number_text(value);
+        ASSERT_EQ(number_text(value), reference) << std::hexfloat << value;
+        // The signed form: a blank before a value that is not negative, no zero before the point.
+        std::string body = reference.starts_with('-') ? reference.substr(1) : reference;
+        if (body.starts_with("0.")) body.erase(0, 1);
+        ASSERT_EQ(signed_number_text(value), (value < 0 ? "-" : " ") + body) << std::hexfloat << value;
     }
 }
 
