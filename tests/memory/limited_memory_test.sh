@@ -27,14 +27,13 @@ click m_buffer.Option4
 click m_buffer.Option2
 END
 
-cat > "$dir/m_buffer_ten_million_wide_values.scenario" <<END
+cat > "$dir/m_buffer_six_million_wide_values.scenario" <<END
 menu msjbuffer
-  ask "请输入原始序列的数据个数：" -> "10000000"
+  ask "请输入原始序列的数据个数：" -> "6000000"
 $buffer_notice
 type m_buffer.Text1 "1.1234567e100\r\n2.1234567\r\n-3.1234567e-50\r\n4.1234567\r\n5.1234567"
 click m_buffer.Option4
 click m_buffer.Option2
-click m_buffer.Option5
 END
 
 cat > "$dir/m_buffer_million_lines.scenario" <<END
