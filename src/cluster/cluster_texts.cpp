@@ -16,7 +16,7 @@ constexpr const char* object_3 = QT_TRANSLATE_NOOP("ClusterResults", "灰类");
 
 }  // namespace
 
-std::string coefficient_text(const Coefficients& coefficients) {
+std::string coefficient_text(const Coefficients& coefficients, WorkWatch* watch) {
     const std::size_t n = coefficients.rows(), s = coefficients.columns();
     std::string out;
     out.reserve(n * (6 + s * 24));
@@ -27,11 +27,12 @@ std::string coefficient_text(const Coefficients& coefficients) {
             out += text::gap;
         }
         out += text::line_end;
+        if (!step_goes_on(watch)) break;
     }
     return out;
 }
 
-std::string conclusion_text(const ClassDecision& classes) {
+std::string conclusion_text(const ClassDecision& classes, WorkWatch* watch) {
     const std::size_t n = classes.class_of.size() - 1;
     std::string out;
     out.reserve(n * 48);
@@ -45,6 +46,7 @@ std::string conclusion_text(const ClassDecision& classes) {
         append_signed_number_text(out, static_cast<double>(classes.class_of[i]));
         out += object_3;
         out += text::line_end;
+        if (!step_goes_on(watch)) break;
     }
     return out;
 }

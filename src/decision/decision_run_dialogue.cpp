@@ -95,7 +95,8 @@ bool decide(DecisionState& state, std::string_view sample_text, Dialogs& dialogs
         return false;
     if (ask_and_compute_measures(tables, dialogs, steps) == MeasuresEnd::ended) return false;
     std::string consistent;
-    if (!run_step(steps, 0, [&](WorkWatch&) { consistent = consistent_measure_text(tables); })) return false;
+    if (!run_step(steps, tables.sizes.n * tables.sizes.s, [&](WorkWatch& watch) { consistent = consistent_measure_text(tables, &watch); }))
+        return false;
     writers.consistent(consistent);
 
     const std::size_t s = tables.sizes.s;

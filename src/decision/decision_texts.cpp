@@ -23,7 +23,7 @@ double as_number(std::size_t index) { return static_cast<double>(index); }
 
 }  // namespace
 
-std::string consistent_measure_text(const DecisionTables& tables) {
+std::string consistent_measure_text(const DecisionTables& tables, WorkWatch* watch) {
     const auto [n, m, s] = tables.sizes;
     std::string out;
     out.reserve(s * (64 + n * (m * longest_number + 2)));
@@ -37,6 +37,7 @@ std::string consistent_measure_text(const DecisionTables& tables) {
         for (std::size_t i = 1; i <= n; ++i) {
             for (std::size_t j = 1; j <= m; ++j) append_signed_number_text(out, tables.measure(i, j, k));
             out += text::line_end;
+            if (!step_goes_on(watch)) return out;
         }
     }
     return out;

@@ -12,7 +12,7 @@ constexpr std::size_t bytes_per_value = 28;
 
 }  // namespace
 
-void append_grey_relation_lines(std::string& text, const GreyRelation& relation) {
+void append_grey_relation_lines(std::string& text, const GreyRelation& relation, WorkWatch* watch) {
     const Matrix& xi = relation.xi;
     const std::size_t n = xi.rows(), m = xi.columns();
     const std::size_t rows = n > 1 ? n - 1 : 0;
@@ -23,6 +23,7 @@ void append_grey_relation_lines(std::string& text, const GreyRelation& relation)
             text += "    ";
         }
         text += "\r\n";
+        if (!step_goes_on(watch)) return;
     }
     text += translated("RelationResults", relation_text::grey_degrees_heading);
     for (std::size_t i = 2; i <= n; ++i) {

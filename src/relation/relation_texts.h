@@ -3,6 +3,7 @@
 
 #include "relation/grey_relation.h"
 #include "shell/series.h"
+#include "shell/step_runner.h"
 #include "shell/translatable.h"
 
 namespace grey {
@@ -20,8 +21,8 @@ inline constexpr const char* synthetic_heading = QT_TRANSLATE_NOOP("RelationResu
 
 // One line per row i = 2..n: the signed texts of xi(i, 1..m) rounded to 6 decimals,
 // each followed by four blanks; then the grey degrees heading and one line per
-// rounded gamma(i).
-void append_grey_relation_lines(std::string& text, const GreyRelation& relation);
+// rounded gamma(i). A watch counts the rows of coefficients and stops the text early.
+void append_grey_relation_lines(std::string& text, const GreyRelation& relation, WorkWatch* watch = nullptr);
 
 // One line per entry 2..n of `degrees`: its signed text, rounded to 6 decimals when
 // `rounded`.

@@ -18,6 +18,14 @@ inline bool run_step_in_place(WorkWatch& watch, std::uint64_t total, const std::
     return !watch.stopped();
 }
 
+// One more unit of a step's work done; false once the user cancelled, so that the step
+// returns early (its partial result is never shown). No watch: the work always goes on.
+inline bool step_goes_on(WorkWatch* watch) {
+    if (!watch) return true;
+    watch->advance(1);
+    return !watch->stopped();
+}
+
 // One long step with a watch of its own.
 inline bool run_step(const StepRunner& runner, std::uint64_t total, const std::function<void(WorkWatch&)>& work) {
     WorkWatch watch;

@@ -388,6 +388,17 @@ TEST(ClusterTexts, ShowSignsAndMissingClasses) {
     EXPECT_EQ(conclusion_text(none), "第 1个对象属于第 0灰类\r\n");
 }
 
+// The texts count their lines on a watch, and a cancelled watch ends them after the line
+// under way (the window then shows nothing of them).
+TEST(ClusterTexts, CountTheirLinesAndStopOnCancel) {
+    Coefficients sigma(3, 1);
+    WorkWatch watch;
+    EXPECT_EQ(coefficient_text(sigma, &watch), coefficient_text(sigma));
+    EXPECT_EQ(watch.done, 3u);
+    watch.stop = true;
+    EXPECT_EQ(coefficient_text(sigma, &watch), "     0    \r\n");
+}
+
 TEST(ClusterCoefficients, InfiniteSumsAreFound) {
     Coefficients sigma(2, 2);
     EXPECT_TRUE(all_finite(sigma));

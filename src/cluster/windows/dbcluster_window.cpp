@@ -134,9 +134,9 @@ void DbclusterWindow::run(const ClusterMethod& method) {
         // Sums beyond the range of a double would show no number: refuse them, keep the old texts.
         if (!all_finite(result->coefficients)) return dialogs().show_message(window_message(text::out_of_range));
         // The texts are built off the window; the boxes change only once both are there.
-        if (!run_step(steps.steps, 0, [&](WorkWatch&) {
-                coefficients = coefficient_text(result->coefficients);
-                conclusion = conclusion_text(result->classes);
+        if (!run_step(steps.steps, 2 * result->coefficients.rows(), [&](WorkWatch& watch) {
+                coefficients = coefficient_text(result->coefficients, &watch);
+                conclusion = conclusion_text(result->classes, &watch);
             }))
             return;
     } catch (const std::bad_alloc&) {

@@ -154,9 +154,9 @@ void MnRelationWindow::compute_grey_degrees() {
         {text::rho_question, text::coefficient_default, distinguishing_coefficient_in_range, rho_out_of_range}, dialogs());
     if (!rho) return;
     GreyRelation relation;
-    const bool finished = run_step(progress_steps(form()), 0, [&](WorkWatch&) {
+    const bool finished = run_step(progress_steps(form()), A_.rows(), [&](WorkWatch& watch) {
         relation = grey_relational_degree(spread, *rho);
-        if (relation.refusal == RelationRefusal::none) append_grey_relation_lines(result, relation);
+        if (relation.refusal == RelationRefusal::none) append_grey_relation_lines(result, relation, &watch);
     });
     if (!finished) return;
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
