@@ -245,8 +245,7 @@ void BM_WindowMGm11ComputeFloor(benchmark::State& state) {
 }
 
 // m_gm11: 预测 with h steps after a compute on 1000 data; List3 and the chart take the rows.
-void BM_WindowMGm11Forecast(benchmark::State& state) {
-    const auto h = static_cast<std::size_t>(state.range(0));
+void m_gm11_forecast_case(benchmark::State& state, std::size_t h) {
     const std::size_t n = 1000;
     QWidget* window = open_window("mgm11", "m_gm11", n);
     set_control_text(control<MultiLineBox>(window, "Text4"), series_of(n));
@@ -257,14 +256,21 @@ void BM_WindowMGm11Forecast(benchmark::State& state) {
     dialogs().answer = std::to_string(h);
     dialogs().messages = 0;
     reset_peak_memory();
+    double freeze_ms = 0;
     for (auto _ : state) {
+        FreezeMeter meter;
         command3->click();
         settle();
+        freeze_ms = std::max(freeze_ms, meter.longest_ms());
     }
     state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["freeze_ms"] = freeze_ms;
     if (list3->row_count() != h || dialogs().messages != 0) state.SkipWithError("the forecast did not fill List3");
     empty_boxes(window);
 }
+void BM_WindowMGm11Forecast(benchmark::State& state) { m_gm11_forecast_case(state, size_of(state)); }
+// The most steps the step question accepts.
+void BM_WindowMGm11ForecastTenMillion(benchmark::State& state) { m_gm11_forecast_case(state, 10'000'000); }
 // A forecast reads no line and writes h rows of k and a value.
 void BM_WindowMGm11ForecastFloor(benchmark::State& state) {
     const auto h = static_cast<std::size_t>(state.range(0));
@@ -313,6 +319,7 @@ BENCHMARK(BM_WindowMBufferAccumulate)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TablesFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11ResultTables)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11CopyTable)->WINDOW_SIZES;
+BENCHMARK(BM_WindowMGm11ForecastTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
