@@ -342,9 +342,18 @@ void ToolRow::write_results(const std::string& path, const Report& report) {
 void ToolRow::copy_table() {
     const std::vector<Table> tables = exchange_.result_tables();
     if (tables.empty()) return dialogs_.show_message(message(text::nothing_to_export));
+    // The texts of a million rows take seconds: off the window, with a busy bar once they
+    // take a while; Cancel leaves the clipboard as it was.
+    QString text, html;
+    WorkWatch watch;
+    const bool finished = run_with_progress(form_, watch, [&] {
+        text = QString::fromStdString(tab_separated_text(tables));
+        html = QString::fromStdString(html_tables(tables));
+    });
+    if (!finished) return;
     auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(tab_separated_text(tables)));
-    mime->setHtml(QString::fromStdString(html_tables(tables)));
+    mime->setText(text);
+    mime->setHtml(html);
     QApplication::clipboard()->setMimeData(mime);
 }
 
