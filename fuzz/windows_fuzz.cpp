@@ -4,8 +4,8 @@
 // answers of its ask lines answer the boxes in turn, and hostile answers follow once
 // they run out; its checks are ignored. `key` presses the shortcut as a real key press.
 // The data steps work on files of a folder of the input's own: `import WINDOW "NAME"` reads
-// a small file made from a hostile text in the format NAME's suffix names (csv, tsv, txt,
-// xlsx; anything else as raw bytes), `export WINDOW "NAME"` writes there (a NAME beginning
+// the scenarios' data file of that name, or else a small file made from a hostile text in
+// the format NAME's suffix names (csv, tsv, txt, xlsx; anything else as raw bytes), `export WINDOW "NAME"` writes there (a NAME beginning
 // "missing/" into a folder that does not exist), `paste` without a text pastes a hostile
 // block with tabs. `language en|zh` switches the interface language (back to Chinese at
 // the input's end). More actions reach what no scenario step does:
@@ -29,7 +29,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -338,6 +340,7 @@ private:
         }
         const std::string path = files_.path().toStdString() + "/" + (base.empty() ? "data" : base);
         if (QFile::exists(QString::fromStdString(path))) return path;  // written by an export of this input
+        if (std::string real = scenario_file(name); !real.empty()) return real;
         const auto dot = base.find_last_of('.');
         const std::string suffix = dot == std::string::npos ? "" : QString::fromStdString(base.substr(dot + 1)).toLower().toStdString();
         const std::size_t choice = pick(name, hostile_texts().size() + hostile_blocks().size());
@@ -364,6 +367,17 @@ private:
         if (auto* exchange = dynamic_cast<grey::DataExchange*>(&window)) {
             for (QWidget* box : exchange->data_boxes().boxes) keep_as_typed(box);
         }
+    }
+
+    // A data file of the scenarios that a seed names as its scenario does, read as it is;
+    // a name no scenario has is made from a hostile text instead.
+    static std::string scenario_file(const std::string& name) {
+        if (name.empty() || name.find("..") != std::string::npos) return "";
+        for (const QFileInfo& folder : QDir(QStringLiteral(GREYLAB_SCENARIOS_DIR)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString path = folder.absoluteFilePath() + "/" + QString::fromStdString(name);
+            if (QFileInfo(path).isFile()) return path.toStdString();
+        }
+        return "";
     }
 
     static void write_file(const std::string& path, const std::string& bytes) {

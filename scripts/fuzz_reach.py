@@ -13,8 +13,8 @@ import re
 import sys
 
 line_pattern = re.compile(r"^(?:UN)?COVERED_FUNC: hits: (\d+) edges: (\d+)/(\d+) (.*) (\S+):\d+$")
-# Constructors, destructors and the lambdas that only forward a click are not handlers.
-not_handler = re.compile(r"~|\$_|lambda|::(\w+)::\1\(|qt_|staticMetaObject|metaObject")
+# Constructors, destructors, assignments and the lambdas that only forward a click are not handlers.
+not_handler = re.compile(r"~|\$_|lambda|::(\w+)::\1\(|qt_|staticMetaObject|metaObject|::operator=")
 
 
 def functions(report):
