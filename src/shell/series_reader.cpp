@@ -1,10 +1,10 @@
 #include "shell/series_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "shell/parallel_pieces.h"
-#include "shell/text_lines.h"
 #include "shell/val_number.h"
 
 namespace grey {
@@ -20,6 +20,56 @@ std::size_t after_line_end(std::string_view text, std::size_t at) {
     if (cr == std::string_view::npos) return text.size();
     return cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
 }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The values of the lines of a text, as TextLines and val_number read them. A line that
+// from_chars reads whole, up to its CR or the end of the text, is read in that one pass:
+// such a line holds no blank, tab, LF or "&", which are what val_number's general reading
+// is for. Any other line is cut and read by val_number.
+class LineValues {
+public:
+    explicit LineValues(std::string_view text) : text_(text) {}
+
+    bool next(double& value) {
+        if (done_) return false;
+        const char* const line = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* first = line;
+        const char* digits = line;
+        if (first != end && *first == '+') digits = ++first;  // from_chars takes no plus sign
+        else if (first != end && *first == '-') digits = first + 1;
+        if (digits != end && (is_digit(*digits) || (*digits == '.' && digits + 1 != end && is_digit(digits[1])))) {
+            double read = 0;
+            const auto result = std::from_chars(first, end, read);
+            if (result.ec == std::errc() && (result.ptr == end || *result.ptr == '\r')) {
+                value = read;
+                step_past(static_cast<std::size_t>(result.ptr - text_.data()));
+                return true;
+            }
+        }
+        const std::size_t cr = text_.find('\r', pos_);
+        const std::size_t line_end = cr == std::string_view::npos ? text_.size() : cr;
+        value = val_number(text_.substr(pos_, line_end - pos_));
+        step_past(line_end);
+        return true;
+    }
+
+private:
+    // Moves past the line end at `at` (a CR, its LF) or ends at the end of the text.
+    void step_past(std::size_t at) {
+        if (at >= text_.size()) {
+            done_ = true;
+            return;
+        }
+        pos_ = at + 1;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool done_ = false;
+};
 
 // Reads lines 1..last of `text` on several cores: the text is cut at line ends into one
 // piece a core, each piece counts its line ends, then reads its lines into their places.
@@ -48,10 +98,8 @@ std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::v
     for (std::size_t p = 1; p < pieces; ++p) first_line[p] = first_line[p - 1] + counts[p - 1];
     run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
         for (std::size_t p = from; p <= to; ++p) {
-            TextLines lines(text.substr(starts[p], starts[p + 1] - starts[p]));
-            std::string_view line;
-            for (std::size_t i = first_line[p], end = first_line[p] + counts[p]; i < end && i <= last && lines.next(line); ++i) {
-                values[i] = val_number(line);
+            LineValues lines(text.substr(starts[p], starts[p + 1] - starts[p]));
+            for (std::size_t i = first_line[p], end = first_line[p] + counts[p]; i < end && i <= last && lines.next(values[i]); ++i) {
             }
         }
     });
@@ -73,10 +121,8 @@ void read_series_lines(std::string_view text, double n, Series& x, bool stop_at_
         }
         return;
     }
-    TextLines lines(text);
-    std::string_view line;
-    for (std::size_t i = 1; i <= last && lines.next(line); ++i) {
-        x[i] = val_number(line);
+    LineValues lines(text);
+    for (std::size_t i = 1; i <= last && lines.next(x[i]); ++i) {
         if (stop_at_zero && x[i] == 0) break;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,16 +177,35 @@ namespace grey {
 namespace {
 
 // A long series is read on several cores; it must read as one core reads it line by line.
+// The reading in its simplest form: the lines one by one, each through val_number.
+Series line_by_line(std::string_view text, double n, Series x, bool stop_at_zero) {
+    TextLines lines(text);
+    std::string_view line;
+    for (std::size_t i = 1; static_cast<double>(i) <= n && i < x.size() && lines.next(line); ++i) {
+        x[i] = val_number(line);
+        if (stop_at_zero && x[i] == 0) break;
+    }
+    return x;
+}
+
+TEST(ReadSeriesLines, RandomTextsReadAsLineByLine) {
+    const char* const pieces[] = {"1",   "2.5", "-3", "+4", ".5",  "-.5", "1e5", "1e",  "1e999", " ",  "\t", "&H1F",
+                                  "\n", "\r", "\r\n", "x", "inf", "1,2", "0",  "+-1", "-",    "..5", "中"};
+    std::mt19937 random(14);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), count(0, 40);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (std::size_t k = count(random); k > 0; --k) text += pieces[pick(random)];
+        const bool stop_at_zero = round % 2 == 0;
+        Series x(12, -1.0);
+        const Series expected = line_by_line(text, 11, x, stop_at_zero);
+        read_series_lines(text, 11, x, stop_at_zero);
+        ASSERT_EQ(x, expected) << testing::PrintToString(text);
+    }
+}
+
 TEST(ReadSeriesLines, LongTextsReadAsLineByLine) {
-    auto one_core = [](std::string_view text, double n, Series x, bool stop_at_zero) {
-        TextLines lines(text);
-        std::string_view line;
-        for (std::size_t i = 1; static_cast<double>(i) <= n && i < x.size() && lines.next(line); ++i) {
-            x[i] = val_number(line);
-            if (stop_at_zero && x[i] == 0) break;
-        }
-        return x;
-    };
+    const auto one_core = line_by_line;
     std::string plain;
     for (int i = 1; i <= 600'000; ++i) plain += std::to_string(i % 977 + 1) + (i % 3 ? ".25\r\n" : "\r");
     std::string mixed = plain;
