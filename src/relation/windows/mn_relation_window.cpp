@@ -15,6 +15,7 @@
 #include "shell/reading_notice.h"
 #include "shell/translated.h"
 #include "shell/val_number.h"
+#include "shell/windows/box_text_loader.h"
 #include "shell/windows/notice_text.h"
 #include "shell/windows/progress_steps.h"
 #include "shell/windows/result_cells.h"
@@ -154,13 +155,23 @@ void MnRelationWindow::compute_grey_degrees() {
         {text::rho_question, text::coefficient_default, distinguishing_coefficient_in_range, rho_out_of_range}, dialogs());
     if (!rho) return;
     GreyRelation relation;
+    // The coefficients' text is the long one (a line of m values per factor): the editor
+    // takes it in on the worker too, and Text2 only swaps it in.
+    BoxTextLoader loader(Text2);
+    bool loaded = false;
     const bool finished = run_step(progress_steps(form()), A_.rows(), [&](WorkWatch& watch) {
         relation = grey_relational_degree(spread, *rho);
-        if (relation.refusal == RelationRefusal::none) append_grey_relation_lines(result, relation, &watch);
+        if (relation.refusal != RelationRefusal::none) return;
+        append_grey_relation_lines(result, relation, &watch);
+        if (!watch.stopped()) loaded = loader.load(result);
     });
     if (!finished) return;
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
-    Text2->set_box_text(result);
+    if (loaded) {
+        loader.take();
+    } else {
+        Text2->set_box_text(result);
+    }
     draw_degrees(text::grey_chart, relation.gamma);
 }
 
