@@ -43,8 +43,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -361,7 +361,7 @@ private:
     // What a box shows of the user's own data (typed, pasted, imported) is not checked.
     void keep_as_typed(QWidget* box) {
         std::string text;
-        if (grey::control_text(box, text)) typed_[box] = text;
+        if (grey::control_text(box, text)) typed_.insert(text);
     }
     void keep_boxes_as_typed(grey::ModelWindow& window) {
         if (auto* exchange = dynamic_cast<grey::DataExchange*>(&window)) {
@@ -488,7 +488,7 @@ private:
             if (a.size() >= 2 && a[1].quoted) text = a[1].text;
             else text = hostile_texts()[pick(step.source, hostile_texts().size())];
             // What the box shows of the typed text is the user's, not the program's.
-            if (box && grey::set_control_text(box, text) && grey::control_text(box, text)) typed_[box] = text;
+            if (box && grey::set_control_text(box, text) && grey::control_text(box, text)) typed_.insert(text);
             return;
         }
         if (step.verb == "click") {
@@ -662,8 +662,8 @@ private:
                 }
                 std::string text;
                 if (!grey::control_text(widget, text)) continue;
-                const auto typed = typed_.find(widget);
-                if (typed != typed_.end() && typed->second == text) continue;
+                // The user's own text, also where a window moved it (metabolism shifts the data boxes).
+                if (typed_.contains(text)) continue;
                 check(where, std::string(text_head(text)));
                 check(where, std::string(text_tail(text)));
             }
@@ -677,7 +677,7 @@ private:
     std::vector<std::string> answers_;
     grey::fuzz::FuzzDialogs dialogs_{[this] { return next_answer(); }};
     std::unique_ptr<grey::Program> program_;
-    std::map<const QWidget*, std::string> typed_;
+    std::set<std::string> typed_;  // texts the boxes showed of what the user typed, pasted or imported
     QTemporaryDir pictures_;
     QTemporaryDir files_;
     bool language_switched_ = false;
