@@ -48,8 +48,13 @@ bool run_with_progress(QWidget* owner, WorkWatch& watch, std::uint64_t total, co
     std::thread worker(std::move(task));
     JoinOnExit join{worker};
 
+    // The quiet second repaints the window but takes no input, so no other handler starts.
+    const auto quiet_end = std::chrono::steady_clock::now() + quiet_wait;
+    while (std::chrono::steady_clock::now() < quiet_end && finished.wait_for(poll) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
     bool cancelled = false;
-    if (finished.wait_for(quiet_wait) != std::future_status::ready) {
+    if (finished.wait_for(0s) != std::future_status::ready) {
         QProgressDialog progress(label.isEmpty() ? QCoreApplication::translate(context, working) : label,
                                  QCoreApplication::translate(context, cancel), 0, total ? progress_steps : 0, owner);
         progress.setObjectName("WorkProgress");
