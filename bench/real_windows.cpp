@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
-
 #include <map>
+#include <memory>
 
 #include "baseline.h"
 #include "shell/dialogs.h"
@@ -42,9 +42,12 @@ AnsweringDialogs& dialogs() {
     return answering;
 }
 
+// The windows must go before the application object does, so main ends them.
+std::unique_ptr<Program> running;
+
 Program& program() {
-    static Program running(&dialogs(), false, [] {});
-    return running;
+    if (!running) running = std::make_unique<Program>(&dialogs(), false, [] {});
+    return *running;
 }
 
 void settle() {
@@ -332,5 +335,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    grey::bench::running.reset();
     return 0;
 }
