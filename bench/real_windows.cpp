@@ -281,8 +281,7 @@ void BM_WindowMGm11ForecastFloor(benchmark::State& state) {
 }
 
 // m_buffer: the data typed into Text1, the accumulating generation clicked, Text2 read back.
-void BM_WindowMBufferAccumulate(benchmark::State& state) {
-    const auto n = static_cast<std::size_t>(state.range(0));
+void m_buffer_accumulate_case(benchmark::State& state, std::size_t n) {
     const std::string& typed = series_of(n);
     QWidget* window = open_window("msjbuffer", "m_buffer", n);
     auto* text1 = control<MultiLineBox>(window, "Text1");
@@ -291,16 +290,26 @@ void BM_WindowMBufferAccumulate(benchmark::State& state) {
     dialogs().messages = 0;
     reset_peak_memory();
     std::size_t read_back = 0;
+    double freeze_ms = 0;
     for (auto _ : state) {
         set_control_text(text1, typed);
+        settle();
+        FreezeMeter meter;
         accumulate->click();
         settle();
+        freeze_ms = std::max(freeze_ms, meter.longest_ms());
         read_back = text2->box_text().size();
     }
     state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["Text2_MB"] = static_cast<double>(read_back) / 1e6;
+    state.counters["freeze_ms"] = freeze_ms;
     if (read_back == 0 || dialogs().messages != 0) state.SkipWithError("the generation did not write Text2");
     empty_boxes(window);
 }
+void BM_WindowMBufferAccumulate(benchmark::State& state) { m_buffer_accumulate_case(state, size_of(state)); }
+// Ten million data: the generation runs with progress, and the window freezes only while
+// Text2 takes the result (freeze_ms).
+void BM_WindowMBufferTenMillion(benchmark::State& state) { m_buffer_accumulate_case(state, 10'000'000); }
 // A generation reads n lines and writes n values.
 void BM_WindowMBufferFloor(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
@@ -324,6 +333,7 @@ BENCHMARK(BM_WindowMGm11ResultTables)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11CopyTable)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11ForecastTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WindowMBufferTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace grey::bench
