@@ -11,6 +11,7 @@
 #include "shell/memory_budget.h"
 #include "shell/reading_notice.h"
 #include "shell/translated.h"
+#include "shell/windows/box_text_loader.h"
 #include "shell/windows/notice_text.h"
 #include "shell/windows/work_progress.h"
 
@@ -81,6 +82,10 @@ void MBufferWindow::generate(GenerationOperator op) {
     WorkWatch watch;
     const std::uint64_t work = op == GenerationOperator::weakening ? weakening_terms(n) : n;
     std::string lines;
+    std::uint64_t show_bytes = 0;
+    // The editor takes Text2's new text in on the worker too; the window only swaps it in.
+    BoxTextLoader loader(Text2);
+    bool loaded = false;
     try {
         bool in_range = false;
         // The series and its text are built off the window; the boxes change only afterwards.
@@ -92,6 +97,10 @@ void MBufferWindow::generate(GenerationOperator op) {
                 in_range = true;
                 round_as_computed(op, run.y, n);
                 lines = generated_lines_text(run.y, n);
+                show_bytes = generation_show_bytes(n, lines.size());
+                if (watch.stopped() || !fits_in_memory(show_bytes)) return;
+                loaded = loader.load(lines);
+                if (loaded) std::string().swap(lines);
             },
             window_text(generation_text::working));
         if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
@@ -100,10 +109,12 @@ void MBufferWindow::generate(GenerationOperator op) {
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(not_enough_memory_message(generation_build_bytes(n)));
     }
-    if (const std::uint64_t needed = generation_show_bytes(n, lines.size()); !fits_in_memory(needed)) {
-        return dialogs().show_message(not_enough_memory_message(needed));
+    if (!loaded && !fits_in_memory(show_bytes)) return dialogs().show_message(not_enough_memory_message(show_bytes));
+    if (loaded) {
+        loader.take();
+    } else {
+        Text2->set_box_text(lines);
     }
-    Text2->set_box_text(lines);
     lines = std::string();
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, series_.x, 1, n),
                       chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});
