@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <new>
+#include <utility>
 
 #include "generation/generated_lines.h"
 #include "generation/generation_memory.h"
@@ -10,6 +11,7 @@
 #include "generation/mean_generation_dialogue.h"
 #include "shell/memory_budget.h"
 #include "shell/reading_notice.h"
+#include "shell/series_reader.h"
 #include "shell/translated.h"
 #include "shell/windows/box_text_loader.h"
 #include "shell/windows/notice_text.h"
@@ -65,11 +67,45 @@ void MBufferWindow::activate() {
                         [this] { focus_data_box(); });
 }
 
-void MBufferWindow::generate(GenerationOperator op) {
+// The count is asked on the window; Text1 is parsed with its notice off it, with progress once
+// that takes a while. Cancel leaves the series and the notice as they were.
+bool MBufferWindow::read_series() {
+    static_assert(m_buffer_series_rules.storage_at_every_reading, "every reading fills fresh storage");
+    const bool stop_at_zero = m_buffer_series_rules.stop_at_zero;
     const std::string typed = Text1->box_text();
-    series_reader(m_buffer_series_rules, series_, typed, dialogs(), [this] { focus_data_box(); });
-    show_notice(notice_text(series_reading_notice(typed, series_.n, series_.x, m_buffer_series_rules.stop_at_zero), NoticeUnit::line));
-    if (series_.n == 0) return;
+    if (series_.n == 0) {
+        series_count_prompt(m_buffer_series_rules, CountPromptCall::reset_or_reader, series_, dialogs(), [this] { focus_data_box(); });
+    }
+    const std::size_t n = series_.n;
+    Series x;
+    bool storage_failed = false;
+    std::string notice;
+    WorkWatch watch;
+    const bool finished = run_with_progress(form(), watch, [&] {
+        if (n > 0) {
+            try {
+                x.assign(n + 1, 0.0);
+                read_series_lines(typed, static_cast<double>(n), x, stop_at_zero);
+            } catch (const std::bad_alloc&) {
+                storage_failed = true;
+            }
+        }
+        const bool read = n > 0 && !storage_failed;
+        notice = notice_text(series_reading_notice(typed, read ? n : 0, read ? x : series_.x, stop_at_zero), NoticeUnit::line);
+    });
+    if (!finished) return false;
+    if (storage_failed) {
+        dialogs().show_message(not_enough_memory_message((n + 1) * sizeof(double)));
+        series_.n = 0;
+    } else if (n > 0) {
+        series_.x = std::move(x);
+    }
+    show_notice(notice);
+    return true;
+}
+
+void MBufferWindow::generate(GenerationOperator op) {
+    if (!read_series() || series_.n == 0) return;
     const std::size_t n = series_.n;
 
     MeanGenerationParameters mean;

@@ -33,6 +33,8 @@ protected:
 
 private:
     void focus_data_box() { set_focus(Text1); }
+    // Reads Text1 into the series and shows the reading's notice; false when cancelled.
+    bool read_series();
 
     // State for the whole run.
     SeriesState series_;
