@@ -121,7 +121,6 @@ void MBufferWindow::generate(GenerationOperator op) {
     std::uint64_t show_bytes = 0;
     // The editor takes Text2's new text in on the worker too; the window only swaps it in.
     BoxTextLoader loader(Text2);
-    bool loaded = false;
     try {
         bool in_range = false;
         // The series and its text are built off the window; the boxes change only afterwards.
@@ -135,8 +134,7 @@ void MBufferWindow::generate(GenerationOperator op) {
                 lines = generated_lines_text(run.y, n);
                 show_bytes = generation_show_bytes(n, lines.size());
                 if (watch.stopped() || !fits_in_memory(show_bytes)) return;
-                loaded = loader.load(lines);
-                if (loaded) std::string().swap(lines);
+                if (loader.load(lines)) std::string().swap(lines);
             },
             window_text(generation_text::working));
         if (!finished || run.stopped) return;  // cancelled: Text2 stays as it was
@@ -145,12 +143,8 @@ void MBufferWindow::generate(GenerationOperator op) {
     } catch (const std::bad_alloc&) {
         return dialogs().show_message(not_enough_memory_message(generation_build_bytes(n)));
     }
-    if (!loaded && !fits_in_memory(show_bytes)) return dialogs().show_message(not_enough_memory_message(show_bytes));
-    if (loaded) {
-        loader.take();
-    } else {
-        Text2->set_box_text(lines);
-    }
+    if (!loader.loaded() && !fits_in_memory(show_bytes)) return dialogs().show_message(not_enough_memory_message(show_bytes));
+    loader.take_or_set(lines);
     lines = std::string();
     Chart->set_lines({chart_line(chart_name::actual, LineKind::actual, series_.x, 1, n),
                       chart_line(chart_name::generated, LineKind::generated, run.y, 1, n)});

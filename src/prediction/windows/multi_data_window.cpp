@@ -244,10 +244,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
     if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
         fit.text = fit_rows_text(simulated, residual, relative_error, n);
         // Text3 takes the rows as they are built: only a swap is left for the window.
-        if (fit_text_loader_ && fit_text_loader_->load(fit.text)) {
-            fit.text_loaded = true;
-            std::string().swap(fit.text);
-        }
+        if (fit_text_loader_ && fit_text_loader_->load(fit.text)) std::string().swap(fit.text);
     } else {
         fit.rows = fit_rows(simulated, residual, relative_error, n);
     }
@@ -266,7 +263,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
 
 void MultiDataWindow::show_fit(ShownFit& fit) {
     const std::size_t n = series_.n;
-    if (fit_text_ && fit.text_loaded && fit_text_loader_) fit_text_loader_->take();
+    if (fit_text_loader_) fit_text_loader_->take_or_set(fit.text);
     else if (fit_text_) fit_text_->set_box_text(fit.text);
     if (fit_list_) fit_list_->set_rows(std::move(fit.rows));
     set_caption(mean_error_label_, number_text(fit.shown.mean_relative_error));

@@ -102,8 +102,7 @@ protected:
     // window (a long computation shows progress), so it raises no box and touches no control:
     // the window shows it, or its refusal, once it is made.
     struct ShownFit {
-        std::string text;  // the fit's rows, in Text3 (unless loaded for it) or in List2
-        bool text_loaded = false;
+        std::string text;  // the fit's rows for Text3 (emptied once its loader holds them), or none
         RowList rows;
         std::string checks;
         PredictionShown shown;  // the series, the fit and its mean relative error as shown

@@ -311,8 +311,7 @@ void SeriesBlockModelWindow::run(std::size_t steps) {
             if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) {
                 texts = shown_texts(*model);
                 // Text3 takes the rows as they are built: only a swap is left for the window.
-                texts.fit_loaded = fit_loader.load(texts.fit);
-                if (texts.fit_loaded) std::string().swap(texts.fit);
+                if (fit_loader.load(texts.fit)) std::string().swap(texts.fit);
             }
         });
         if (!finished || !block_read(reading) || !answer) return;
@@ -395,8 +394,7 @@ void SeriesBlockModelWindow::show_model(ShownModel model, ShownTexts& texts, Box
     const std::size_t n = shown.n, last = n + shown.steps;
     Parameters->set_box_text(texts.parameters);
     set_caption(Label3, text(text::response) + shown.response);
-    if (texts.fit_loaded) fit_loader.take();
-    else Text3->set_box_text(texts.fit);
+    fit_loader.take_or_set(texts.fit);
     set_caption(Label2, number_text(round6(shown.fit.mean_relative_error)));
     Checks->set_box_text(texts.checks);
     List3->set_rows(std::move(texts.forecasts));

@@ -100,8 +100,7 @@ protected:
 private:
     // The texts of a model as the boxes show them, made off the window.
     struct ShownTexts {
-        std::string parameters, fit, checks;
-        bool fit_loaded = false;  // into Text3's loader, in place of `fit`
+        std::string parameters, fit, checks;  // `fit` is emptied once Text3's loader holds it
         RowList forecasts;
     };
     static ShownTexts shown_texts(const ShownModel& model);

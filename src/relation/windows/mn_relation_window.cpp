@@ -158,20 +158,15 @@ void MnRelationWindow::compute_grey_degrees() {
     // The coefficients' text is the long one (a line of m values per factor): the editor
     // takes it in on the worker too, and Text2 only swaps it in.
     BoxTextLoader loader(Text2);
-    bool loaded = false;
     const bool finished = run_step(progress_steps(form()), A_.rows(), [&](WorkWatch& watch) {
         relation = grey_relational_degree(spread, *rho);
         if (relation.refusal != RelationRefusal::none) return;
         append_grey_relation_lines(result, relation, &watch);
-        if (!watch.stopped()) loaded = loader.load(result);
+        if (!watch.stopped()) loader.load(result);
     });
     if (!finished) return;
     if (relation.refusal != RelationRefusal::none) return refuse(relation.refusal);
-    if (loaded) {
-        loader.take();
-    } else {
-        Text2->set_box_text(result);
-    }
+    loader.take_or_set(result);
     draw_degrees(text::grey_chart, relation.gamma);
 }
 

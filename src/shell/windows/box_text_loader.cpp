@@ -60,4 +60,9 @@ EDITOR_INTERFACE_CALL void BoxTextLoader::take() {
     box_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
 }
 
+void BoxTextLoader::take_or_set(std::string_view text) {
+    if (loaded_) take();
+    else box_->set_box_text(text);
+}
+
 }  // namespace grey

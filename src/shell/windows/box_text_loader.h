@@ -21,8 +21,11 @@ public:
     // `text` as a box text (valid UTF-8, CR LF line ends, as the result texts are built);
     // false when the editor found no memory for it.
     bool load(std::string_view text);
+    bool loaded() const { return loaded_; }
     // The loaded text becomes the box's whole text, as set_box_text would leave it.
     void take();
+    // The box shows the loaded text, or `text` where nothing was loaded.
+    void take_or_set(std::string_view text);
 
 private:
     MultiLineBox* box_;
