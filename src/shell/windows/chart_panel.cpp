@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLegendMarker>
@@ -25,6 +24,7 @@
 #include <utility>
 
 #include "shell/windows/controls.h"
+#include "shell/windows/file_dialog.h"
 
 namespace grey {
 namespace {
@@ -467,7 +467,7 @@ void ChartPanel::copy_picture() { QApplication::clipboard()->setImage(picture())
 
 void ChartPanel::save_picture_as(int fineness) {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr(text::save_title), QString(), tr(text::file_types), &filter);
+    QString path = ask_file_to_save(this, tr(text::save_title), QString(), tr(text::file_types), &filter);
     if (!path.isEmpty()) save_chosen_picture(path, filter, fineness);
 }
 

@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -28,6 +27,7 @@
 #include "io/xlsx_writer.h"
 #include "shell/windows/chart_panel.h"
 #include "shell/windows/controls.h"
+#include "shell/windows/file_dialog.h"
 #include "shell/windows/work_progress.h"
 
 namespace grey {
@@ -181,7 +181,7 @@ bool ToolRow::watch_drops(QObject*, QEvent* event) {
 }
 
 void ToolRow::open_data() {
-    const QString path = QFileDialog::getOpenFileName(form_, tr_text(text::open_title), QString(), tr_text(text::open_types));
+    const QString path = ask_file_to_open(form_, tr_text(text::open_title), tr_text(text::open_types));
     if (!path.isEmpty()) read_into_boxes(path.toStdString());
 }
 
@@ -302,7 +302,7 @@ void ToolRow::export_results() {
     if (report.tables.empty()) return dialogs_.show_message(message(text::nothing_to_export));
     QString filter;
     const QString caption = form_->windowTitle();
-    QString path = QFileDialog::getSaveFileName(form_, tr_text(text::export_title), caption + ".csv", tr_text(text::export_types), &filter);
+    QString path = ask_file_to_save(form_, tr_text(text::export_title), caption + ".csv", tr_text(text::export_types), &filter);
     if (path.isEmpty()) return;
     write_results(with_suffix(path, filter, {"csv", "xlsx"}).toStdString(), report);
 }
@@ -380,8 +380,7 @@ void ToolRow::show_report() {
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     const auto save = [this, &dialog, &report](const char* types, const QString& suffix) {
         QString filter;
-        const QString path = QFileDialog::getSaveFileName(&dialog, tr_text(text::report_title), form_->windowTitle() + "." + suffix,
-                                                          tr_text(types), &filter);
+        const QString path = ask_file_to_save(&dialog, tr_text(text::report_title), form_->windowTitle() + "." + suffix, tr_text(types), &filter);
         if (!path.isEmpty()) write_results(with_suffix(path, filter, {suffix}).toStdString(), report);
     };
     connect(html, &QPushButton::clicked, &dialog, [&] { save(text::html_types, "html"); });
