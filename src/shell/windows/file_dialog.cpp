@@ -49,7 +49,7 @@ void give_room(QFileDialog& dialog, QWidget* parent) {
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     // The places beside the view show their names whole too ("Computer", "计算机").
     if (auto* places = dialog.findChild<QSplitter*>(); places && places->count() == 2) {
-        const int room = std::max(metrics.horizontalAdvance(QFileDialog::tr("My Computer")), metrics.horizontalAdvance(QStringLiteral("Computer")));
+        const int room = metrics.horizontalAdvance(QStringLiteral("My Computer"));
         const int side = std::max(places->sizes().value(0), room + 8 * metrics.averageCharWidth());
         places->setSizes({side, std::max(size.width() - side, side)});
     }
