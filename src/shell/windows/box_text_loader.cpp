@@ -1,6 +1,9 @@
 #include "shell/windows/box_text_loader.h"
 
 #include <cstddef>
+#include <utility>
+
+#include "shell/windows/long_line_styles.h"
 
 namespace grey {
 
@@ -30,15 +33,20 @@ EDITOR_INTERFACE_CALL EditorLoader* loader_of(void* pointer) { return static_cas
 BoxTextLoader::BoxTextLoader(MultiLineBox* box) : box_(box) {
     loader_ = reinterpret_cast<void*>(
         box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
+    long_line_loader_ = reinterpret_cast<void*>(
+        box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT)));
 }
 
 EDITOR_INTERFACE_CALL BoxTextLoader::~BoxTextLoader() {
     if (loader_) loader_of(loader_)->Release();
+    if (long_line_loader_) loader_of(long_line_loader_)->Release();
 }
 
 EDITOR_INTERFACE_CALL bool BoxTextLoader::load(std::string_view text) {
     // In one piece: the editor then sizes its buffer once, where pieces would grow it step
     // by step, each step a copy of all before it.
+    if (!loader_) return false;
+    if (has_long_line(text)) std::swap(loader_, long_line_loader_);
     if (!loader_) return false;
     loaded_ = loader_of(loader_)->AddData(text.data(), static_cast<std::ptrdiff_t>(text.size())) == 0;
     return loaded_;
@@ -48,16 +56,7 @@ EDITOR_INTERFACE_CALL void BoxTextLoader::take() {
     if (!loader_ || !loaded_) return;
     void* document = loader_of(loader_)->ConvertToDocument();
     loader_ = nullptr;
-    // What the editor keeps with a document: read-only, the encoding, the line ends, undo.
-    const bool read_only = box_->isReadOnly();
-    box_->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, document);
-    box_->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
-    box_->setUtf8(true);
-    box_->setEolMode(QsciScintilla::EolWindows);
-    box_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    box_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    box_->setReadOnly(read_only);
-    box_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    box_->show_document(document);
 }
 
 void BoxTextLoader::take_or_set(std::string_view text) {

@@ -30,6 +30,8 @@ public:
 private:
     MultiLineBox* box_;
     void* loader_ = nullptr;
+    // The document for a text with long lines, which keeps style bytes (long_line_styles.h).
+    void* long_line_loader_ = nullptr;
     bool loaded_ = false;
 };
 

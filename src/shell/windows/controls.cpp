@@ -8,11 +8,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
+#include <cstdint>
 
 #include "shell/editor_text.h"
 #include "shell/spreadsheet_paste.h"
 #include "shell/windows/box_accessibility.h"
 #include "shell/windows/list_row_delegate.h"
+#include "shell/windows/long_line_styles.h"
 #include "shell/windows/sideways_label.h"
 #include "shell/utf8.h"
 
@@ -74,6 +77,7 @@ MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QsciScintilla
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &MultiLineBox::style_long_lines);
 }
 
 MultiLineBox::~MultiLineBox() {
@@ -111,7 +115,13 @@ void MultiLineBox::set_box_text(std::string_view text) {
         converted = editor_text_of(text);
         text = converted;
     }
+    replace_text(text);
+}
+
+void MultiLineBox::replace_text(std::string_view text) {
     const bool read_only = isReadOnly();
+    const bool long_lines = has_long_line(text);
+    if (long_lines != long_lines_) show_empty_document(long_lines);
     if (read_only) setReadOnly(false);
     change_text([&] {
         // A text the program sets is not an edit to undo, and is not kept a second time.
@@ -123,6 +133,70 @@ void MultiLineBox::set_box_text(std::string_view text) {
     });
     SendScintilla(SCI_GOTOPOS, 0UL);
     if (read_only) setReadOnly(true);
+}
+
+void MultiLineBox::show_document(void* document) {
+    // What the editor keeps with a document: read-only, the encoding, the line ends, undo.
+    const bool read_only = isReadOnly();
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
+    setUtf8(true);
+    setEolMode(EolWindows);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setReadOnly(read_only);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    const bool with_styles = !(SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
+    if (with_styles != long_lines_) show_long_lines(with_styles);
+    if (long_lines_) return;
+    // A document without style bytes holding a long line: its text moves to one with them.
+    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    const auto* held = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    if (!has_long_line(std::string_view(held, length))) return;
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
+    replace_text(std::string_view(held, length));
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+}
+
+void MultiLineBox::show_empty_document(bool with_styles) {
+    const long options = with_styles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+    show_document(reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, options)));
+}
+
+void MultiLineBox::show_long_lines(bool on) {
+    long_lines_ = on;
+    // The second style looks as the first does. The lines below the shown ones are styled
+    // in idle time, so that a jump down finds them styled; and a line is laid out afresh
+    // only when it changes, as a long line takes the editor a while even with its runs
+    // measured.
+    if (on) SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(on ? SC_IDLESTYLING_AFTERVISIBLE : SC_IDLESTYLING_NONE));
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(on ? SC_CACHE_PAGE : SC_CACHE_CARET));
+}
+
+void MultiLineBox::style_long_lines(int position) {
+    if (!long_lines_) return;
+    long line = static_cast<long>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETENDSTYLED))));
+    const long last = static_cast<long>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    // The lines shown are styled at once; those below them, in idle time, a few at a time.
+    const long first_shown = static_cast<long>(SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE))));
+    const long last_shown = first_shown + static_cast<long>(SendScintilla(SCI_LINESONSCREEN)) + 1;
+    std::size_t idle_budget = last > last_shown ? idle_styling_step_bytes : SIZE_MAX;
+    long start = static_cast<long>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
+    std::string styles;
+    for (; line <= last && (line <= last_shown || idle_budget > 0); ++line) {
+        const long length = static_cast<long>(SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)));
+        if (static_cast<std::size_t>(length) > long_line_bytes) {
+            const auto* chars = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
+            alternating_character_styles(std::string_view(chars, static_cast<std::size_t>(length)), styles);
+            SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(length), styles.data());
+        } else {
+            SendScintilla(SCI_SETSTYLING, static_cast<unsigned long>(length), 0L);
+        }
+        if (line > last_shown) idle_budget -= std::min(idle_budget, static_cast<std::size_t>(length));
+        start += length;
+    }
 }
 
 std::string MultiLineBox::inserted_text(const QByteArray& pasted) const {

@@ -61,6 +61,12 @@ public:
     void set_box_text(std::string_view text);
     // A read-only box shows results: the user can select and copy, not change them.
     void set_read_only(bool read_only) { setReadOnly(read_only); }
+    // Shows `document`, a reference to an editor document that the box takes over, as its
+    // whole text; the undo history starts afresh.
+    void show_document(void* document);
+    // Whether the box keeps its text in the styles of long lines (long_line_styles.h): the
+    // text last set or shown has a line wider than any screen.
+    bool styles_long_lines() const { return long_lines_; }
     // The height that shows `lines` lines of the box's font, frame included.
     int height_for_lines(int lines) const;
     // The box's paste transformation; an empty one inserts the pasted text unchanged.
@@ -95,10 +101,20 @@ private:
     void change_text(const std::function<void()>& change);
     // The text a paste or drop inserts for the clipboard's UTF-8 text.
     std::string inserted_text(const QByteArray& pasted) const;
+    // Replaces the whole text with `text` (valid UTF-8, CR LF line ends), in a document
+    // with style bytes when the text has a long line.
+    void replace_text(std::string_view text);
+    // Shows a new empty document, with a style byte per character or without.
+    void show_empty_document(bool with_styles);
+    // Sets the view up for a document with the styles of long lines, or back.
+    void show_long_lines(bool on);
+    // Styles the lines from the first unstyled one to the one at `position`.
+    void style_long_lines(int position);
 
     PasteTransform paste_transform_;
     SpreadsheetPaste spreadsheet_paste_ = SpreadsheetPaste::as_is;
     void* first_document_ = nullptr;
+    bool long_lines_ = false;
 };
 
 class RowListModel : public QAbstractListModel {

@@ -1,0 +1,34 @@
+#include "shell/windows/long_line_styles.h"
+
+#include <cstring>
+
+namespace grey {
+
+bool has_long_line(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        if (end - start > long_line_bytes) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+void alternating_character_styles(std::string_view line, std::string& styles) {
+    styles.resize(line.size());
+    bool ascii = true;
+    for (const char byte : line) ascii &= static_cast<unsigned char>(byte) < 0x80;
+    if (ascii) {
+        for (std::size_t i = 0; i < line.size(); ++i) styles[i] = static_cast<char>(i & 1);
+        return;
+    }
+    char style = 1;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80;
+        if (!continuation) style = static_cast<char>(1 - style);
+        styles[i] = style;
+    }
+}
+
+}  // namespace grey
