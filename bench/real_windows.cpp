@@ -9,13 +9,16 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <Qsci/qsciscintilla.h>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "baseline.h"
 #include "shell/dialogs.h"
@@ -29,11 +32,18 @@ namespace grey::bench {
 namespace {
 
 // Answers every question with `answer` and counts the messages.
+// Questions take the queued answers first, in order.
 class AnsweringDialogs : public Dialogs {
 public:
     void show_message(const std::string&, const std::optional<std::string>&) override { ++messages; }
-    std::string ask_text(const std::string&, const std::string&) override { return answer; }
+    std::string ask_text(const std::string&, const std::string&) override {
+        if (queued.empty()) return answer;
+        std::string next = std::move(queued.front());
+        queued.erase(queued.begin());
+        return next;
+    }
     std::string answer;
+    std::vector<std::string> queued;
     int messages = 0;
 };
 
@@ -316,6 +326,101 @@ void BM_WindowMBufferFloor(benchmark::State& state) {
     run_floor(state, {series_of(n), 0, n});
 }
 
+// mn_relation's largest matrix: n rows of m positive values, a row per line.
+std::string relation_matrix_text(std::size_t n, std::size_t m) {
+    std::string text;
+    text.reserve(n * m * 6);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m; ++j) {
+            if (j > 0) text += ',';
+            text += std::to_string(1 + (i * 7 + j * 13) % 997) + '.' + std::to_string((i + j) % 10);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The rows of grey relational coefficients as mn_relation shows them: `rows` lines of
+// `columns` values of six decimals, each followed by four spaces.
+std::string coefficient_lines_text(std::size_t rows, std::size_t columns) {
+    std::string text;
+    text.reserve(rows * columns * 12);
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (std::size_t j = 0; j < columns; ++j) text += " ." + std::to_string(100'000 + (i * 7919 + j * 104'729) % 900'000) + "    ";
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The longest freeze of the window while `step` runs and the events it leaves are handled.
+double freeze_of(const std::function<void()>& step) {
+    FreezeMeter meter;
+    step();
+    settle();
+    return meter.longest_ms();
+}
+
+// mn_relation at its largest (1000 rows of 10^4 values): the grey degrees, whose Text2
+// shows 999 lines of 10^4 coefficients (about 140,000 characters a line). The work runs
+// with progress; freeze_ms is the longest the window then took no event while Text2 took
+// and painted the result, and the other freezes those of a user's next steps: Text2
+// scrolled half-way down, half-way across, and the window made larger.
+void BM_WindowMnRelationLongLines(benchmark::State& state) {
+    const std::size_t n = 1000, m = 10'000;
+    static const std::string matrix = relation_matrix_text(n, m);
+    QWidget* window = open_window("mrelation", "mn_relation", 0);
+    auto* text1 = control<MultiLineBox>(window, "Text1");
+    auto* text2 = control<MultiLineBox>(window, "Text2");
+    auto* command1 = control<QPushButton>(window, "Command1");
+    set_control_text(text1, matrix);
+    settle();
+    dialogs().messages = 0;
+    reset_peak_memory();
+    double freeze_ms = 0, down_ms = 0, across_ms = 0, resize_ms = 0;
+    std::size_t read_back = 0;
+    const QSize size = window->size();
+    for (auto _ : state) {
+        dialogs().queued = {std::to_string(n), std::to_string(m), "0.5"};
+        freeze_ms = std::max(freeze_ms, freeze_of([&] { command1->click(); }));
+        down_ms = std::max(down_ms, freeze_of([&] { text2->verticalScrollBar()->setValue(text2->verticalScrollBar()->maximum() / 4); }));
+        across_ms = std::max(across_ms, freeze_of([&] { text2->horizontalScrollBar()->setValue(text2->horizontalScrollBar()->maximum() / 2); }));
+        resize_ms = std::max(resize_ms, freeze_of([&] { window->resize(size + QSize(60, 60)); }));
+        read_back = text2->box_text().size();
+        state.PauseTiming();
+        text2->set_box_text("");
+        window->resize(size);
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["Text2_MB"] = static_cast<double>(read_back) / 1e6;
+    state.counters["freeze_ms"] = freeze_ms;
+    state.counters["down_ms"] = down_ms;
+    state.counters["across_ms"] = across_ms;
+    state.counters["resize_ms"] = resize_ms;
+    if (read_back < (n - 1) * m * 8 || dialogs().messages != 0) state.SkipWithError("the computation did not write Text2");
+    empty_boxes(window);
+}
+// Its floor: the same amount of coefficient text handed to an editor's empty document, with
+// no view to paint it.
+void BM_WindowMnRelationLongLinesFloor(benchmark::State& state) {
+    static const std::string result = coefficient_lines_text(999, 10'000);
+    QsciScintilla editor;
+    void* plain = reinterpret_cast<void*>(editor.SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, static_cast<long>(QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE)));
+    editor.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, plain);
+    editor.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, plain);
+    editor.setUtf8(true);
+    editor.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SendScintilla(QsciScintilla::SCI_CLEARALL);
+        state.ResumeTiming();
+        editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(result.size()), result.data());
+    }
+    state.counters["Text2_MB"] = static_cast<double>(result.size()) / 1e6;
+    if (editor.lines() != 1000) state.SkipWithError("the editor does not hold the lines");
+}
+
 #define WINDOW_SIZES Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_WindowSetFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TypeText4)->WINDOW_SIZES;
@@ -333,6 +438,8 @@ BENCHMARK(BM_WindowMGm11ResultTables)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11CopyTable)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11ForecastTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WindowMnRelationLongLinesFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WindowMnRelationLongLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_WindowMBufferTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
