@@ -86,6 +86,14 @@ TEST_F(LongLineBoxTest, ALongLineTextReadsBackUnchangedAndIsShownInAlternatingSt
         const auto line_start = static_cast<long>(heading.size());
         EXPECT_EQ(painted_styles(0, line_start), std::string(static_cast<std::size_t>(line_start), '\0'));
         EXPECT_EQ(painted_styles(line_start, 6), std::string("\0\1\0\1\0\1", 6));
+        // The two styles look alike, also after a change of font.
+        QFont font = box->font();
+        font.setPointSize(font.pointSize() + 3);
+        box->setFont(font);
+        for (const unsigned int message : {QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, QsciScintillaBase::SCI_STYLEGETBOLD,
+                                           QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK})
+            EXPECT_EQ(send(message, 1), send(message, 0)) << message;
+        EXPECT_EQ(send(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, 1), (font.pointSize()) * QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER);
 
         // A text of short lines goes back to a document without style bytes.
         box->set_box_text("1\r\n2\r\n");

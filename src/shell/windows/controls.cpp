@@ -174,6 +174,12 @@ void MultiLineBox::show_long_lines(bool on) {
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(on ? SC_CACHE_PAGE : SC_CACHE_CARET));
 }
 
+void MultiLineBox::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    // The editor gives a new font to its first style; the second one follows.
+    if (event->type() == QEvent::FontChange && long_lines_) SendScintilla(SCI_STYLECLEARALL);
+}
+
 void MultiLineBox::style_long_lines(int position) {
     if (!long_lines_) return;
     long line = static_cast<long>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETENDSTYLED))));
