@@ -225,9 +225,7 @@ void BM_WindowMGm11TablesFloor(benchmark::State& state) {
 
 // Putting a text in a box: at least, its bytes handed to an empty document of the editor,
 // with no undo, no conversion and no repaint; for a paste, read from the clipboard first.
-void store_floor(benchmark::State& state, DataIn in) {
-    const auto n = static_cast<std::size_t>(state.range(0));
-    const std::string& typed = series_of(n);
+void store_floor(benchmark::State& state, const std::string& typed, DataIn in, std::size_t lines) {
     if (in == DataIn::pasted) QApplication::clipboard()->setText(QString::fromStdString(with_line_feeds(typed)));
     QsciScintilla editor;
     // A document without style bytes, as the boxes hold.
@@ -247,10 +245,10 @@ void store_floor(benchmark::State& state, DataIn in) {
             editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(pasted.size()), pasted.constData());
         }
     }
-    if (static_cast<std::size_t>(editor.lines()) != n + 1) state.SkipWithError("the editor does not hold the lines");
+    if (static_cast<std::size_t>(editor.lines()) != lines) state.SkipWithError("the editor does not hold the lines");
 }
-void BM_WindowSetFloor(benchmark::State& state) { store_floor(state, DataIn::typed); }
-void BM_WindowPasteFloor(benchmark::State& state) { store_floor(state, DataIn::pasted); }
+void BM_WindowSetFloor(benchmark::State& state) { store_floor(state, series_of(size_of(state)), DataIn::typed, size_of(state) + 1); }
+void BM_WindowPasteFloor(benchmark::State& state) { store_floor(state, series_of(size_of(state)), DataIn::pasted, size_of(state) + 1); }
 // The compute reads n lines and writes n - 1 rows of k and three values.
 void BM_WindowMGm11ComputeFloor(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
@@ -405,20 +403,8 @@ void BM_WindowMnRelationLongLines(benchmark::State& state) {
 // no view to paint it.
 void BM_WindowMnRelationLongLinesFloor(benchmark::State& state) {
     static const std::string result = coefficient_lines_text(999, 10'000);
-    QsciScintilla editor;
-    void* plain = reinterpret_cast<void*>(editor.SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, static_cast<long>(QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE)));
-    editor.SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, plain);
-    editor.SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, plain);
-    editor.setUtf8(true);
-    editor.SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
-    for (auto _ : state) {
-        state.PauseTiming();
-        editor.SendScintilla(QsciScintilla::SCI_CLEARALL);
-        state.ResumeTiming();
-        editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(result.size()), result.data());
-    }
+    store_floor(state, result, DataIn::typed, 1000);
     state.counters["Text2_MB"] = static_cast<double>(result.size()) / 1e6;
-    if (editor.lines() != 1000) state.SkipWithError("the editor does not hold the lines");
 }
 
 #define WINDOW_SIZES Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
