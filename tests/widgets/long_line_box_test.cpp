@@ -141,6 +141,23 @@ TEST_F(LongLineBoxTest, SelectAllCopyTheCaretKeysAndEditsWorkOnLongLines) {
     EXPECT_EQ(box->box_text(), result);
 }
 
+// A paste of long lines into a box of short ones: the box changes its document, and the
+// paste is still one step to undo, in place of the selection.
+TEST_F(LongLineBoxTest, APasteOfLongLinesGoesWhereTheSelectionWasAndUndoes) {
+    const std::string line = coefficient_line(200);
+    box->set_box_text("12\r\n34");
+    box->SendScintilla(QsciScintillaBase::SCI_SETSEL, 1UL, 5L);  // "2\r\n3"
+    QApplication::clipboard()->setText(QString::fromStdString(line + "\n" + line));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(box->styles_long_lines());
+    EXPECT_EQ(box->box_text(), "1" + line + "\r\n" + line + "4");
+    EXPECT_EQ(send(QsciScintillaBase::SCI_GETCURRENTPOS), static_cast<long>(1 + 2 * line.size() + 2));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->box_text(), "12\r\n34");
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->box_text(), "1" + line + "\r\n" + line + "4");
+}
+
 TEST_F(LongLineBoxTest, TheLinesBelowTheShownOnesAreStyledInIdleTime) {
     std::string many = heading;
     for (int line = 0; line < 400; ++line) many += coefficient_line(300) + "\r\n";

@@ -89,12 +89,7 @@ int MultiLineBox::height_for_lines(int lines) const {
     return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL)) * lines + 2 * frameWidth();
 }
 
-std::string MultiLineBox::box_text() const {
-    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
-    // The editor's own buffer, without a copy; valid until the text changes.
-    const auto* held = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return box_text_of_editor(std::string_view(held, length));
-}
+std::string MultiLineBox::box_text() const { return box_text_of_editor(held_text()); }
 
 void MultiLineBox::change_text(const std::function<void()>& change) {
     // The editor tells each change to its listeners with a copy of the changed text; with no
@@ -115,13 +110,12 @@ void MultiLineBox::set_box_text(std::string_view text) {
         converted = editor_text_of(text);
         text = converted;
     }
-    replace_text(text);
+    replace_text(text, has_long_line(text));
 }
 
-void MultiLineBox::replace_text(std::string_view text) {
+void MultiLineBox::replace_text(std::string_view text, bool with_styles) {
     const bool read_only = isReadOnly();
-    const bool long_lines = has_long_line(text);
-    if (long_lines != long_lines_) show_empty_document(long_lines);
+    if (with_styles != long_lines_) show_empty_document(with_styles);
     if (read_only) setReadOnly(false);
     change_text([&] {
         // A text the program sets is not an edit to undo, and is not kept a second time.
@@ -148,14 +142,21 @@ void MultiLineBox::show_document(void* document) {
     SendScintilla(SCI_GOTOPOS, 0UL);
     const bool with_styles = !(SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
     if (with_styles != long_lines_) show_long_lines(with_styles);
-    if (long_lines_) return;
     // A document without style bytes holding a long line: its text moves to one with them.
+    if (!long_lines_ && has_long_line(held_text())) move_to_long_lines();
+}
+
+std::string_view MultiLineBox::held_text() const {
     const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
-    const auto* held = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    if (!has_long_line(std::string_view(held, length))) return;
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
-    replace_text(std::string_view(held, length));
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    // The editor's own buffer, without a copy; valid until the text changes.
+    return std::string_view(reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER)), length);
+}
+
+void MultiLineBox::move_to_long_lines() {
+    void* held_document = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, held_document);
+    replace_text(held_text(), true);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, held_document);
 }
 
 void MultiLineBox::show_empty_document(bool with_styles) {
@@ -220,6 +221,14 @@ void MultiLineBox::paste() {
     const QMimeData* source = QApplication::clipboard()->mimeData();
     if (!source || !source->hasText()) return;
     const std::string text = inserted_text(source->text().toUtf8());
+    if (!long_lines_ && has_long_line(text)) {
+        // The text so far moves to a document with style bytes first, its selection kept: the
+        // paste stays one step to undo, the steps before it are forgotten.
+        const auto anchor = static_cast<unsigned long>(SendScintilla(SCI_GETANCHOR));
+        const auto caret = static_cast<long>(SendScintilla(SCI_GETCURRENTPOS));
+        move_to_long_lines();
+        SendScintilla(SCI_SETSEL, anchor, caret);
+    }
     change_text([&] {
         // One step to undo: the selection goes, the text comes in its place.
         SendScintilla(SCI_BEGINUNDOACTION);

@@ -103,8 +103,12 @@ private:
     // The text a paste or drop inserts for the clipboard's UTF-8 text.
     std::string inserted_text(const QByteArray& pasted) const;
     // Replaces the whole text with `text` (valid UTF-8, CR LF line ends), in a document
-    // with style bytes when the text has a long line.
-    void replace_text(std::string_view text);
+    // with style bytes or without.
+    void replace_text(std::string_view text, bool with_styles);
+    // The text as the editor holds it, without a copy; valid until the text changes.
+    std::string_view held_text() const;
+    // The text moves, as it is, to a document with style bytes.
+    void move_to_long_lines();
     // Shows a new empty document, with a style byte per character or without.
     void show_empty_document(bool with_styles);
     // Sets the view up for a document with the styles of long lines, or back.
