@@ -362,7 +362,8 @@ double freeze_of(const std::function<void()>& step) {
 // shows 999 lines of 10^4 coefficients (about 140,000 characters a line). The work runs
 // with progress; freeze_ms is the longest the window then took no event while Text2 took
 // and painted the result, and the other freezes those of a user's next steps: Text2
-// scrolled half-way down, half-way across, and the window made larger.
+// scrolled a quarter down, half-way across, and the window made larger. paste_ms is the
+// freeze of the paste of the matrix into Text1 before.
 void BM_WindowMnRelationLongLines(benchmark::State& state) {
     const std::size_t n = 1000, m = 10'000;
     static const std::string matrix = relation_matrix_text(n, m);
@@ -370,8 +371,9 @@ void BM_WindowMnRelationLongLines(benchmark::State& state) {
     auto* text1 = control<MultiLineBox>(window, "Text1");
     auto* text2 = control<MultiLineBox>(window, "Text2");
     auto* command1 = control<QPushButton>(window, "Command1");
-    set_control_text(text1, matrix);
-    settle();
+    // The matrix pasted into Text1 (rows of 10^4 values, about 60,000 characters a line).
+    QApplication::clipboard()->setText(QString::fromStdString(with_line_feeds(matrix)));
+    const double paste_ms = freeze_of([&] { paste_into(text1); });
     dialogs().messages = 0;
     reset_peak_memory();
     double freeze_ms = 0, down_ms = 0, across_ms = 0, resize_ms = 0;
@@ -396,6 +398,8 @@ void BM_WindowMnRelationLongLines(benchmark::State& state) {
     state.counters["down_ms"] = down_ms;
     state.counters["across_ms"] = across_ms;
     state.counters["resize_ms"] = resize_ms;
+    state.counters["paste_ms"] = paste_ms;
+    if (text1->box_text() != matrix) state.SkipWithError("Text1 does not hold the matrix");
     if (read_back < (n - 1) * m * 8 || dialogs().messages != 0) state.SkipWithError("the computation did not write Text2");
     empty_boxes(window);
 }
