@@ -49,4 +49,18 @@ double display_round(double x, int decimals) {
     return rounded == 0 ? 0.0 : rounded;
 }
 
+double round6_from_halfway(double x, double scaled) {
+    // x = high + low with 26 bits each (Veltkamp's split), so high * 10^6 and low * 10^6
+    // are exact and Dekker's sum gives the exact error of scaled = fl(x * 10^6).
+    const double split = 134217729.0 * x;  // 2^27 + 1
+    const double high = split - (split - x);
+    const double low = x - high;
+    const double error = (high * 1e6 - scaled) + low * 1e6;
+    // Beyond the halfway point, before it, or on it: then halves go to the even neighbour,
+    // as the addition of 1.5 * 2^52 does.
+    const double whole = error > 0 ? scaled + 0.5 : error < 0 ? scaled - 0.5 : (scaled + 0x1.8p52) - 0x1.8p52;
+    const double rounded = whole / 1e6;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
 }  // namespace grey

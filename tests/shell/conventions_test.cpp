@@ -152,6 +152,31 @@ TEST(DisplayRound, Round6AgreesWithTheExactDecimalTextOnRandomValues) {
     }
 }
 
+TEST(DisplayRound, Round6DecidesAProductThatRoundedOntoAHalfwayPoint) {
+    // x * 1e6 lands exactly on a half-integer while the exact product lies beyond it, short
+    // of it or on it (x = q / 128 with q odd): only the exact decimal expansion tells which.
+    std::mt19937_64 random(60);
+    std::uniform_int_distribution<std::int64_t> millionths(-1'000'000'000'000'000, 1'000'000'000'000'000);
+    int off_halfway = 0, on_halfway = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        double x = i % 4 == 0 ? static_cast<double>(2 * (millionths(random) >> 14) + 1) / 128
+                              : (static_cast<double>(millionths(random)) + 0.5) / 1e6;
+        for (int step = i % 5 - 2; step != 0; step += step > 0 ? -1 : 1) x = std::nextafter(x, step > 0 ? 1e300 : -1e300);
+        const double scaled = x * 1e6;
+        if (std::fabs(scaled - std::nearbyint(scaled)) != 0.5) continue;
+        char exact[1500];
+        std::snprintf(exact, sizeof(exact), "%.1100f", x);  // every digit of the binary value
+        const char* seventh = std::strchr(exact, '.') + 7;
+        (*seventh == '5' && std::strspn(seventh + 1, "0") == std::strlen(seventh + 1) ? on_halfway : off_halfway) += 1;
+        char six[400];
+        std::snprintf(six, sizeof(six), "%.6f", x);
+        const double expected = std::strtod(six, nullptr);
+        ASSERT_EQ(round6(x), expected == 0 ? 0.0 : expected) << std::hexfloat << x;
+    }
+    EXPECT_GT(off_halfway, 1000);
+    EXPECT_GT(on_halfway, 1000);
+}
+
 TEST(DisplayRound, LeavesNonFiniteValuesAlone) {
     EXPECT_TRUE(std::isinf(display_round(std::numeric_limits<double>::infinity(), 6)));
     EXPECT_TRUE(std::isnan(display_round(std::nan(""), 6)));
