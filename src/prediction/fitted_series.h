@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -24,6 +25,12 @@ struct FittedSeries {
 template <class Accumulated>
 FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, std::size_t n, std::size_t N, bool rounded) {
     const auto R = [rounded](double v) { return rounded ? round6(v) : v; };
+    // A stage's values are independent of each other: rounded in a pass of their own, their
+    // divisions by 10^6 overlap in the processor instead of waiting one for the other.
+    const auto round_stage = [rounded](double* values, std::size_t from, std::size_t to) {
+        if (!rounded) return;
+        for (std::size_t k = from; k <= to; ++k) values[k] = round6(values[k]);
+    };
     FittedSeries fit;
     fit.accumulated.assign(N + 1, 0.0);
     fit.simulated.assign(N + 1, 0.0);
@@ -33,20 +40,31 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     // fits are evaluated in pieces side by side (each piece works out the accumulated value
     // before its first k itself, with the same bits); the sum stays in increasing k.
     run_in_pieces(1, N, 100'000, [&](std::size_t, std::size_t from, std::size_t to) {
+        double* const current = fit.accumulated.data();
+        double* const simulated = fit.simulated.data();
+        double* const residual = fit.residual.data();
+        double* const relative_error = fit.relative_error.data();
         double before = from > 1 ? R(accumulated(static_cast<double>(from - 1))) : 0;
-        for (std::size_t k = from; k <= to; ++k) {
-            const double current = R(accumulated(static_cast<double>(k)));
-            fit.accumulated[k] = current;
-            if (k >= 2) {
-                const double difference = current - before;
-                // Past the range of a double the curve stays overflowed instead of turning undefined.
-                fit.simulated[k] = std::isnan(difference) && std::isinf(current) ? current : R(difference);
-                if (k <= n) {
-                    fit.residual[k] = R(fit.simulated[k] - x[k]);
-                    fit.relative_error[k] = R(100 * (fit.residual[k] / x[k]));
-                }
+        // Stage by stage over blocks small enough to stay in the first-level cache.
+        constexpr std::size_t block = 256;
+        for (std::size_t first = from; first <= to; first += block) {
+            const std::size_t last = std::min(to, first + block - 1);
+            for (std::size_t k = first; k <= last; ++k) current[k] = accumulated(static_cast<double>(k));
+            round_stage(current, first, last);
+            const std::size_t first_difference = std::max<std::size_t>(first, 2);
+            for (std::size_t k = first_difference; k <= last; ++k) {
+                const double difference = current[k] - (k == first ? before : current[k - 1]);
+                // Past the range of a double the curve stays overflowed instead of turning
+                // undefined (and rounding leaves an infinity as it is).
+                simulated[k] = std::isnan(difference) && std::isinf(current[k]) ? current[k] : difference;
             }
-            before = current;
+            round_stage(simulated, first_difference, last);
+            const std::size_t last_datum = std::min(last, n);
+            for (std::size_t k = first_difference; k <= last_datum; ++k) residual[k] = simulated[k] - x[k];
+            round_stage(residual, first_difference, last_datum);
+            for (std::size_t k = first_difference; k <= last_datum; ++k) relative_error[k] = 100 * (residual[k] / x[k]);
+            round_stage(relative_error, first_difference, last_datum);
+            before = current[last];
         }
     });
     double sum = 0;
