@@ -28,8 +28,7 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     // A stage's values are independent of each other: rounded in a pass of their own, their
     // divisions by 10^6 overlap in the processor instead of waiting one for the other.
     const auto round_stage = [rounded](double* values, std::size_t from, std::size_t to) {
-        if (!rounded) return;
-        for (std::size_t k = from; k <= to; ++k) values[k] = round6(values[k]);
+        if (rounded && from <= to) round6_each(values + from, to - from + 1);
     };
     FittedSeries fit;
     fit.accumulated.assign(N + 1, 0.0);

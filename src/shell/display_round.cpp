@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace grey {
 namespace {
 
@@ -61,6 +65,29 @@ double round6_from_halfway(double x, double scaled) {
     const double whole = error > 0 ? scaled + 0.5 : error < 0 ? scaled - 0.5 : (scaled + 0x1.8p52) - 0x1.8p52;
     const double rounded = whole / 1e6;
     return rounded == 0 ? 0.0 : rounded;
+}
+
+void round6_each(double* values, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // round6 on two values per instruction, the same operations in the same order (so the
+    // same bits); a pair with a huge, non-finite or halfway value is left to round6 itself.
+    const __m128d million = _mm_set1_pd(1e6), limit = _mm_set1_pd(0x1p50);
+    const __m128d shift = _mm_set1_pd(0x1.8p52), half = _mm_set1_pd(0.5), sign = _mm_set1_pd(-0.0);
+    for (; i + 2 <= count; i += 2) {
+        const __m128d scaled = _mm_mul_pd(_mm_loadu_pd(values + i), million);
+        const __m128d whole = _mm_sub_pd(_mm_add_pd(scaled, shift), shift);
+        const __m128d in_range = _mm_cmplt_pd(_mm_andnot_pd(sign, scaled), limit);
+        const __m128d halfway = _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_sub_pd(scaled, whole)), half);
+        if (_mm_movemask_pd(_mm_andnot_pd(halfway, in_range)) == 3) {
+            _mm_storeu_pd(values + i, _mm_div_pd(whole, million));
+        } else {
+            values[i] = round6(values[i]);
+            values[i + 1] = round6(values[i + 1]);
+        }
+    }
+#endif
+    for (; i < count; ++i) values[i] = round6(values[i]);
 }
 
 }  // namespace grey

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace grey {
@@ -27,5 +28,8 @@ inline double round6(double x) {
     }
     return display_round(x, 6);
 }
+
+// values[i] = round6(values[i]) for i < count, two at a time where the processor can.
+void round6_each(double* values, std::size_t count);
 
 }  // namespace grey

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "shell/display_round.h"
 #include "shell/number_text.h"
@@ -175,6 +177,20 @@ TEST(DisplayRound, Round6DecidesAProductThatRoundedOntoAHalfwayPoint) {
     }
     EXPECT_GT(off_halfway, 1000);
     EXPECT_GT(on_halfway, 1000);
+}
+
+TEST(DisplayRound, Round6EachGivesTheBitsOfRound6) {
+    // Pairs of ordinary values, and pairs where one value needs round6's own rare paths.
+    std::vector<double> values = {std::nan(""), 1.25, -std::numeric_limits<double>::infinity(), 1e20, -0.0, 0.0078125,
+                                  2.0000005, 4e15, 1e-300, -1e300};
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> spread(-1e9, 1e9);
+    for (int i = 0; i < 20'001; ++i) values.push_back(i % 3 ? spread(random) : (std::round(spread(random)) + 0.5) / 1e6);
+    std::vector<double> each = values;
+    round6_each(each.data() + 1, each.size() - 1);  // an odd count, not aligned to a pair
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(each[i]), std::bit_cast<std::uint64_t>(round6(values[i]))) << std::hexfloat << values[i];
+    }
 }
 
 TEST(DisplayRound, LeavesNonFiniteValuesAlone) {
