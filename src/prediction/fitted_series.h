@@ -31,6 +31,7 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
         if (rounded && from <= to) round6_each(values + from, to - from + 1);
     };
     FittedSeries fit;
+    reserve_in_pieces({{&fit.accumulated, N + 1}, {&fit.simulated, N + 1}, {&fit.residual, n + 1}, {&fit.relative_error, n + 1}});
     fit.accumulated.assign(N + 1, 0.0);
     fit.simulated.assign(N + 1, 0.0);
     fit.residual.assign(n + 1, 0.0);

@@ -3,8 +3,11 @@
 #include "shell/memory_budget.h"
 
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -15,6 +18,11 @@ namespace {
 
 // Below this many lines one core writes them faster than several can start.
 constexpr std::size_t lines_per_piece = 50'000;
+
+// Pages are faulted in by the megabyte, at least eight megabytes to a core: more threads
+// than that only wait for each other in the kernel's page allocator.
+constexpr std::uintptr_t fault_chunk_bytes = 1 << 20;
+constexpr std::size_t fault_chunks_per_piece = 8;
 
 }  // namespace
 
@@ -64,6 +72,26 @@ std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least
         if (failure) std::rethrow_exception(failure);
     }
     return pieces;
+}
+
+void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> series) {
+    const auto page_bytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> chunks;  // whole pages, begin and end
+    for (const auto& [entries, size] : series) {
+        entries->reserve(size);
+        const auto begin = reinterpret_cast<std::uintptr_t>(entries->data());
+        const std::uintptr_t first_page = (begin + page_bytes - 1) / page_bytes * page_bytes;
+        const std::uintptr_t end = (begin + size * sizeof(double)) / page_bytes * page_bytes;
+        for (std::uintptr_t from = first_page; from < end; from += fault_chunk_bytes)
+            chunks.emplace_back(from, std::min(end, from + fault_chunk_bytes));
+    }
+    if (chunks.size() < 2 * fault_chunks_per_piece) return;  // the writes fault them in soon enough
+    // A system without MADV_POPULATE_WRITE (before Linux 5.14) refuses it, and the first
+    // writes fault the pages in as ever.
+    run_in_pieces(0, chunks.size() - 1, fault_chunks_per_piece, [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t c = from; c <= to; ++c)
+            madvise(reinterpret_cast<void*>(chunks[c].first), chunks[c].second - chunks[c].first, MADV_POPULATE_WRITE);
+    });
 }
 
 std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
+
+#include "shell/series.h"
 
 namespace grey {
 
@@ -16,6 +20,12 @@ std::size_t usable_cores();
 // running out) is thrown on the calling thread after every piece has ended.
 std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least_per_piece,
                           const std::function<void(std::size_t piece, std::size_t from, std::size_t to)>& piece);
+
+// Reserves room for that many entries in each series and has the cores fault its pages in
+// side by side: the first writes to a fresh long series (zeroing it, say) would otherwise
+// take its page faults one page at a time on one thread, which costs more than the work
+// that then fills it.
+void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> series);
 
 // The text of the lines first..last, each written by `write_line(text, k)`, built in pieces
 // on several cores and joined in order: the same bytes as one sequential build.
