@@ -39,7 +39,7 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     // Every value depends on its own k and the accumulated value before it only, so long
     // fits are evaluated in pieces side by side (each piece works out the accumulated value
     // before its first k itself, with the same bits); the sum stays in increasing k.
-    run_in_pieces(1, N, 100'000, [&](std::size_t, std::size_t from, std::size_t to) {
+    run_in_pieces(1, N, 50'000, [&](std::size_t, std::size_t from, std::size_t to) {
         double* const current = fit.accumulated.data();
         double* const simulated = fit.simulated.data();
         double* const residual = fit.residual.data();
