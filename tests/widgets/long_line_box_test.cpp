@@ -27,6 +27,8 @@ std::string coefficient_line(std::size_t count) {
 TEST(LongLineStyles, ALineIsLongPastTheLimitAndItsCharactersAlternate) {
     // A line's bytes count with its CR.
     const std::string at_limit(long_line_bytes - 1, '1');
+    std::string short_lines;
+    for (int i = 0; i < 100'000; ++i) short_lines += std::to_string(i) + "\r\n";
     struct Case {
         const char* what;
         std::string text;
@@ -37,6 +39,8 @@ TEST(LongLineStyles, ALineIsLongPastTheLimitAndItsCharactersAlternate) {
         {"a first line past it", at_limit + "11\r\n2", true},
         {"a last line past it, with no line end", "2\r\n" + at_limit + "11", true},
         {"a CR counts in its line", at_limit + "1\r\n", true},
+        {"short lines only", short_lines, false},
+        {"a long line among short ones", short_lines + at_limit + "11\r\n" + short_lines, true},
     };
     for (const Case& c : cases) EXPECT_EQ(has_long_line(c.text), c.long_line) << c.what;
 

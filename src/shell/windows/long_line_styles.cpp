@@ -5,12 +5,14 @@
 namespace grey {
 
 bool has_long_line(std::string_view text) {
+    // A long line is a stretch of more than long_line_bytes bytes without a line feed. Each
+    // step looks back from the end of such a stretch for its last line feed, so a text of
+    // short lines is read only a line or so per step.
     std::size_t start = 0;
-    while (start < text.size()) {
-        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-        if (end - start > long_line_bytes) return true;
-        start = end + 1;
+    while (text.size() - start > long_line_bytes) {
+        const void* last = memrchr(text.data() + start, '\n', long_line_bytes + 1);
+        if (!last) return true;
+        start = static_cast<std::size_t>(static_cast<const char*>(last) - text.data()) + 1;
     }
     return false;
 }
