@@ -28,8 +28,10 @@ bool clean_number(std::string_view run) {
     return true;
 }
 
+}  // namespace
+
 // One value of a line: read whole when the reading used all of it and it was a number.
-ReadingNotice single_value(std::string_view text, std::size_t position) {
+ReadingNotice line_reading_notice(std::string_view text, std::size_t position) {
     if (plain_whole_number(text)) return {};
     if (blank(text)) return {ReadingNotice::Kind::empty, position, {}, {0.0}};
     const NumberRun run = read_number_run(text);
@@ -39,14 +41,12 @@ ReadingNotice single_value(std::string_view text, std::size_t position) {
     return {};
 }
 
-}  // namespace
-
 ReadingNotice series_reading_notice(std::string_view text, std::size_t n, const Series& x, bool stop_at_zero) {
     TextLines lines(text);
     std::string_view line;
     for (std::size_t i = 1; i <= n && i < x.size(); ++i) {
         if (!lines.next(line)) return {ReadingNotice::Kind::missing, i, {}, {x[i]}};
-        if (ReadingNotice notice = single_value(line, i); notice.kind != ReadingNotice::Kind::none) return notice;
+        if (ReadingNotice notice = line_reading_notice(line, i); notice.kind != ReadingNotice::Kind::none) return notice;
         if (stop_at_zero && x[i] == 0) break;
     }
     return {};
@@ -84,7 +84,7 @@ ReadingNotice rows_reading_notice(std::string_view text, std::size_t rows, std::
 
 ReadingNotice values_reading_notice(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (ReadingNotice notice = single_value(texts[i], i + 1); notice.kind != ReadingNotice::Kind::none) return notice;
+        if (ReadingNotice notice = line_reading_notice(texts[i], i + 1); notice.kind != ReadingNotice::Kind::none) return notice;
     }
     return {};
 }

@@ -22,6 +22,9 @@ struct ReadingNotice {
 // The series reader's lines: values 1..n of x after reading `text` one per line.
 ReadingNotice series_reading_notice(std::string_view text, std::size_t n, const Series& x, bool stop_at_zero);
 
+// One line read as one value, at `position`: none when it was read whole.
+ReadingNotice line_reading_notice(std::string_view line, std::size_t position);
+
 // The row reader's lines: rows of `columns` values separated by one character each.
 ReadingNotice rows_reading_notice(std::string_view text, std::size_t rows, std::size_t columns);
 

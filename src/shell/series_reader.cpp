@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "shell/parallel_pieces.h"
@@ -44,16 +45,24 @@ public:
             const auto result = std::from_chars(first, end, read);
             if (result.ec == std::errc() && (result.ptr == end || *result.ptr == '\r')) {
                 value = read;
+                plain_ = true;
                 step_past(static_cast<std::size_t>(result.ptr - text_.data()));
                 return true;
             }
         }
         const std::size_t cr = text_.find('\r', pos_);
         const std::size_t line_end = cr == std::string_view::npos ? text_.size() : cr;
-        value = val_number(text_.substr(pos_, line_end - pos_));
+        line_ = text_.substr(pos_, line_end - pos_);
+        value = val_number(line_);
+        plain_ = false;
         step_past(line_end);
         return true;
     }
+
+    // Whether the line just read was a plain number read whole (plain_whole_number); when
+    // not, the line itself.
+    bool read_plain() const { return plain_; }
+    std::string_view line() const { return line_; }
 
 private:
     // Moves past the line end at `at` (a CR, its LF) or ends at the end of the text.
@@ -69,12 +78,21 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     bool done_ = false;
+    bool plain_ = false;
+    std::string_view line_;
 };
+
+// Looks at a line just read for the notice of a reading, until one is found.
+void look_for_notice(ReadingNotice& notice, const LineValues& lines, std::size_t position) {
+    if (notice.kind == ReadingNotice::Kind::none && !lines.read_plain()) notice = line_reading_notice(lines.line(), position);
+}
 
 // Reads lines 1..last of `text` on several cores: the text is cut at line ends into one
 // piece a core, each piece counts its line ends, then reads its lines into their places.
-// Returns how many lines the text has, up to `last`.
-std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::vector<double>& values) {
+// Returns how many lines the text has, up to `last`. With `notices`, each piece also finds the
+// first notice of its own lines.
+std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::vector<double>& values,
+                                 std::vector<ReadingNotice>* notices) {
     const std::size_t wanted = std::max<std::size_t>(1, std::min(usable_cores(), text.size() / bytes_per_piece));
     // Each piece starts just past a line end; a cut with no line end after it is dropped,
     // so the last piece is the one that holds the end of the text.
@@ -94,16 +112,57 @@ std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::v
             counts[p] = static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r')) + (p + 1 == pieces ? 1 : 0);
         }
     });
+    if (notices) notices->assign(pieces, ReadingNotice{});
     std::vector<std::size_t> first_line(pieces, 1);
     for (std::size_t p = 1; p < pieces; ++p) first_line[p] = first_line[p - 1] + counts[p - 1];
     run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
         for (std::size_t p = from; p <= to; ++p) {
             LineValues lines(text.substr(starts[p], starts[p + 1] - starts[p]));
             for (std::size_t i = first_line[p], end = first_line[p] + counts[p]; i < end && i <= last && lines.next(values[i]); ++i) {
+                if (notices) look_for_notice((*notices)[p], lines, i);
             }
         }
     });
     return std::min(last, first_line[pieces - 1] + counts[pieces - 1] - 1);
+}
+
+// Lines 1..last into x, as read_series_lines reads them; with `noticed`, the notice of the
+// reading as series_reading_notice finds it: the first line not read whole at or before the
+// line that stops the reading, else the first line missing.
+ReadingNotice read_lines(std::string_view text, std::size_t last, Series& x, bool stop_at_zero, bool noticed) {
+    using Kind = ReadingNotice::Kind;
+    if (last >= 2 && text.size() >= 2 * bytes_per_piece && usable_cores() > 1) {
+        std::vector<double> values(last + 1, 0.0);
+        std::vector<ReadingNotice> notices;
+        const std::size_t lines = read_lines_in_pieces(text, last, values, noticed ? &notices : nullptr);
+        std::optional<std::size_t> stopped_at;
+        for (std::size_t i = 1; i <= lines; ++i) {
+            x[i] = values[i];
+            if (stop_at_zero && x[i] == 0) {
+                stopped_at = i;
+                break;
+            }
+        }
+        // The pieces hold the lines in order: the first piece's notice is the first of all.
+        for (ReadingNotice& notice : notices) {
+            if (notice.kind == Kind::none) continue;
+            if (stopped_at && notice.position > *stopped_at) return {};
+            return std::move(notice);
+        }
+        if (noticed && !stopped_at && lines < last) return {Kind::missing, lines + 1, {}, {x[lines + 1]}};
+        return {};
+    }
+    LineValues lines(text);
+    ReadingNotice notice;
+    for (std::size_t i = 1; i <= last; ++i) {
+        if (!lines.next(x[i])) {
+            if (noticed && notice.kind == Kind::none) notice = {Kind::missing, i, {}, {x[i]}};
+            break;
+        }
+        if (noticed) look_for_notice(notice, lines, i);
+        if (stop_at_zero && x[i] == 0) break;
+    }
+    return notice;
 }
 
 }  // namespace
@@ -112,19 +171,12 @@ void read_series_lines(std::string_view text, double n, Series& x, bool stop_at_
     // The lines read: 1..last at most, as many as the count and the series allow.
     std::size_t last = x.empty() ? 0 : x.size() - 1;
     if (!(n >= static_cast<double>(last))) last = n >= 1 ? static_cast<std::size_t>(n) : 0;
-    if (last >= 2 && text.size() >= 2 * bytes_per_piece && usable_cores() > 1) {
-        std::vector<double> values(last + 1, 0.0);
-        const std::size_t lines = read_lines_in_pieces(text, last, values);
-        for (std::size_t i = 1; i <= lines; ++i) {
-            x[i] = values[i];
-            if (stop_at_zero && x[i] == 0) break;
-        }
-        return;
-    }
-    LineValues lines(text);
-    for (std::size_t i = 1; i <= last && lines.next(x[i]); ++i) {
-        if (stop_at_zero && x[i] == 0) break;
-    }
+    read_lines(text, last, x, stop_at_zero, false);
+}
+
+ReadingNotice read_series_lines_noticed(std::string_view text, std::size_t n, Series& x, bool stop_at_zero) {
+    const std::size_t last = x.empty() ? 0 : std::min(n, x.size() - 1);
+    return read_lines(text, last, x, stop_at_zero, true);
 }
 
 }  // namespace grey

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "shell/reading_notice.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -8,5 +9,9 @@ namespace grey {
 // Values line by line into x(1..n); stops after n values, when the lines run out, or
 // (stop_at_zero) after storing a value 0.
 void read_series_lines(std::string_view text, double n, Series& x, bool stop_at_zero);
+
+// The same reading, with its notice: series_reading_notice(text, n, x, stop_at_zero) of the
+// series it leaves. Only the lines that are not plain numbers are looked at a second time.
+ReadingNotice read_series_lines_noticed(std::string_view text, std::size_t n, Series& x, bool stop_at_zero);
 
 }  // namespace grey

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/reading_notice.h"
 #include "shell/row_reader.h"
 #include "support/scripted_dialogs.h"
 #include "generation/m_buffer_series_rules.h"
@@ -236,6 +237,58 @@ TEST(ReadSeriesLines, LongTextsReadAsLineByLine) {
         const Series expected = one_core(c.text, c.n, x, c.stop_at_zero);
         read_series_lines(c.text, c.n, x, c.stop_at_zero);
         EXPECT_EQ(x, expected);
+    }
+}
+
+// The reading with its notice against the two done one after the other, on texts short
+// enough for one core and long enough for several, irregular lines anywhere in them.
+TEST(ReadSeriesLinesNoticed, FindsWhatTheSeparateNoticeFinds) {
+    const char* const irregular[] = {"",    " ",    "\t",  "1 ",  " 2", "3\t4", "&H1F", "&O17", "&", "1e",   "1e999", "-1e-999",
+                                     "2E5", "x",    "inf", "nan", "1,2", "0",    "-0",  "+-1", "-",  "..5", "中",    "1\n2",
+                                     "5kg", "0x10", "+.5", "-.e1", ".",  "1e+",  "00",  "1e5 ", "４"};
+    const char* const line_ends[] = {"\r\n", "\r"};
+    std::mt19937 random(27);
+    const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    const auto check = [](const std::string& text, std::size_t n, std::size_t size, bool stop_at_zero) {
+        Series expected_x(size, -1.0), x(size, -1.0);
+        read_series_lines(text, static_cast<double>(n), expected_x, stop_at_zero);
+        const ReadingNotice expected = series_reading_notice(text, n, expected_x, stop_at_zero);
+        const ReadingNotice notice = read_series_lines_noticed(text, n, x, stop_at_zero);
+        ASSERT_EQ(x, expected_x);
+        EXPECT_EQ(notice.kind, expected.kind);
+        EXPECT_EQ(notice.position, expected.position);
+        EXPECT_EQ(notice.text, expected.text);
+        EXPECT_EQ(notice.read, expected.read);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::size_t lines = pick(12);
+        for (std::size_t k = 0; k < lines; ++k) {
+            text += chance(0.5) ? std::to_string(pick(5)) : irregular[pick(std::size(irregular))];
+            if (k + 1 < lines || chance(0.5)) text += line_ends[pick(2)];
+        }
+        SCOPED_TRACE(testing::PrintToString(text));
+        check(text, pick(14), pick(14), chance(0.5));
+    }
+    for (int round = 0; round < 24; ++round) {
+        // Over 2 MiB: read in pieces. Irregular lines are rare, or only near one place.
+        const std::size_t lines = 300'000 + pick(50'000);
+        const double density = round % 3 == 0 ? 0.0 : round % 3 == 1 ? 1e-5 : 1e-3;
+        const std::size_t crowded = pick(lines);
+        const std::size_t zero_at = round / 2 % 2 == 0 ? pick(lines) + 1 : 0;
+        std::string text;
+        for (std::size_t k = 1; k <= lines; ++k) {
+            const bool near = k + 200 > crowded && k < crowded + 200;
+            if (k == zero_at) text += "0";
+            else if (chance(density) || (near && round % 2 == 0 && chance(0.05))) text += irregular[pick(std::size(irregular))];
+            else text += std::to_string(k % 977 + 1) + ".25";
+            if (k < lines || chance(0.5)) text += line_ends[round % 4 == 0 ? 1 : 0];
+        }
+        const std::size_t n = round % 4 == 1 ? lines + 1 + pick(3) : lines - pick(lines / 2);
+        const std::size_t size = round % 5 == 2 ? n / 2 : n + 1;
+        SCOPED_TRACE(round);
+        check(text, n, size, round % 2 == 1);
     }
 }
 

@@ -82,16 +82,17 @@ bool MBufferWindow::read_series() {
     std::string notice;
     WorkWatch watch;
     const bool finished = run_with_progress(form(), watch, [&] {
+        ReadingNotice noticed;  // none without a reading
         if (n > 0) {
             try {
                 x.assign(n + 1, 0.0);
-                read_series_lines(typed, static_cast<double>(n), x, stop_at_zero);
+                noticed = read_series_lines_noticed(typed, n, x, stop_at_zero);
             } catch (const std::bad_alloc&) {
                 storage_failed = true;
+                noticed = {};
             }
         }
-        const bool read = n > 0 && !storage_failed;
-        notice = notice_text(series_reading_notice(typed, read ? n : 0, read ? x : series_.x, stop_at_zero), NoticeUnit::line);
+        notice = notice_text(noticed, NoticeUnit::line);
     });
     if (!finished) return false;
     if (storage_failed) {

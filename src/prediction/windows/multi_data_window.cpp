@@ -209,10 +209,12 @@ MultiDataWindow::Computation MultiDataWindow::computation(std::string_view typed
         n = 0;
     }
     const Series& x = done.storage_failed ? series_.x : done.x;
+    // Without a reading n is 0 here, and no line is noticed.
+    ReadingNotice notice;
     if (!done.storage_failed && !(rules.storage_at_every_reading && n == 0)) {
-        read_series_lines(typed, static_cast<double>(n), done.x, rules.stop_at_zero);
+        notice = read_series_lines_noticed(typed, n, done.x, rules.stop_at_zero);
     }
-    done.notice = notice_text(series_reading_notice(typed, n, x, rules.stop_at_zero), NoticeUnit::line);
+    done.notice = notice_text(notice, NoticeUnit::line);
     done.admissible = admissible_(x, n);
     if (done.admissible && n > 0 && !watch.stopped()) done.outcome = fit_model(x, n, watch);
     return done;
