@@ -13,35 +13,35 @@ bool dgm_admissible(const Series& x, std::size_t n) { return all_positive(x, n);
 
 namespace {
 
-// The n - 1 equations x(k+1) - x(k) = -a·x(k+1) + b, 1-based.
-struct DgmEquations {
-    Series column1, column2, Y;
-};
+// The n - 1 equations x(k+1) - x(k) = -a·x(k+1) + b, 1-based, made row by row for the least
+// squares.
+auto dgm_rows(const Series& x, std::size_t n) {
+    return [&x, n](auto&& visit) {
+        for (std::size_t k = 1; k + 1 <= n; ++k) visit(-x[k + 1], 1.0, x[k + 1] - x[k]);
+    };
+}
 
-DgmEquations dgm_equations(const Series& x, std::size_t n) {
-    const std::size_t m = n - 1;
-    DgmEquations e{Series(m + 1, 0.0), Series(m + 1, 1.0), Series(m + 1, 0.0)};
-    for (std::size_t k = 1; k <= m; ++k) {
-        e.Y[k] = x[k + 1] - x[k];
-        e.column1[k] = -x[k + 1];
-    }
-    return e;
+std::optional<DgmParameters> dgm_parameters(const RangedSolution& solution) {
+    if (!solution.theta) return std::nullopt;
+    return DgmParameters{solution.theta->theta1, solution.theta->theta2};
 }
 
 }  // namespace
 
 bool dgm_equations_in_range(const Series& x, std::size_t n) {
     if (n < 2) return true;
-    const DgmEquations e = dgm_equations(x, n);
-    return normal_equations_in_range(e.column1, e.column2, e.Y);
+    return normal_equations_in_range(normal_equation_sums(dgm_rows(x, n)));
 }
 
 std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n) {
     if (n < 2) return std::nullopt;
-    const auto [column1, column2, Y] = dgm_equations(x, n);
-    const auto theta = normal_equation_solve(column1, column2, Y);
-    if (!theta) return std::nullopt;
-    return DgmParameters{theta->theta1, theta->theta2};
+    return dgm_parameters(normal_equation_solve_in_range(dgm_rows(x, n), false));
+}
+
+RangedEstimate<DgmParameters> dgm_estimate_in_range(const Series& x, std::size_t n) {
+    if (n < 2) return {true, std::nullopt};
+    const RangedSolution solution = normal_equation_solve_in_range(dgm_rows(x, n), true);
+    return {solution.in_range, dgm_parameters(solution)};
 }
 
 DgmResponseConstants dgm_response_constants(double a, double b, double x_first) {

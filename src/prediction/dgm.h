@@ -4,6 +4,7 @@
 #include <string>
 
 #include "prediction/fitted_series.h"
+#include "prediction/least_squares.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -28,6 +29,9 @@ bool dgm_equations_in_range(const Series& x, std::size_t n);
 
 // a and b by the normal equations over the n - 1 equations; no value when they are singular.
 std::optional<DgmParameters> dgm_estimate(const Series& x, std::size_t n);
+
+// dgm_equations_in_range, and dgm_estimate when in range, in two passes over x.
+RangedEstimate<DgmParameters> dgm_estimate_in_range(const Series& x, std::size_t n);
 
 DgmResponseConstants dgm_response_constants(double a, double b, double x_first);
 

@@ -13,41 +13,50 @@ bool gm11_admissible(const Series& x0, std::size_t n) { return all_positive(x0, 
 
 namespace {
 
-// The n - 1 equations x0(j+1) = -a·z(j+1) + b, 1-based.
-struct Gm11Equations {
-    Series column1, column2, Y;
-};
-
-Gm11Equations gm11_equations(const Series& x0, std::size_t n) {
-    const std::size_t m = n - 1;
-    Gm11Equations e{Series(m + 1, 0.0), Series(m + 1, 1.0), Series(m + 1, 0.0)};
-    double previous_x1 = 0 + x0[1];
-    for (std::size_t j = 1; j <= m; ++j) {
-        const double x1 = previous_x1 + x0[j + 1];  // the same bits as a fresh sum from x0(1)
-        const double z = (x1 + previous_x1) / 2;
-        e.column1[j] = -z;
-        e.Y[j] = x0[j + 1];
-        previous_x1 = x1;
-    }
-    return e;
+// The n - 1 equations x0(j+1) = -a·z(j+1) + b, 1-based, made row by row for the least squares.
+auto gm11_rows(const Series& x0, std::size_t n) {
+    return [&x0, n](auto&& visit) {
+        double previous_x1 = 0 + x0[1];
+        for (std::size_t j = 1; j + 1 <= n; ++j) {
+            const double x1 = previous_x1 + x0[j + 1];  // the same bits as a fresh sum from x0(1)
+            const double z = (x1 + previous_x1) / 2;
+            visit(-z, 1.0, x0[j + 1]);
+            previous_x1 = x1;
+        }
+    };
 }
 
 }  // namespace
 
 bool gm11_equations_in_range(const Series& x0, std::size_t n) {
     if (n < 2) return true;
-    const Gm11Equations e = gm11_equations(x0, n);
-    return normal_equations_in_range(e.column1, e.column2, e.Y);
+    return normal_equations_in_range(normal_equation_sums(gm11_rows(x0, n)));
+}
+
+namespace {
+
+std::optional<Gm11Parameters> gm11_estimate_of(const Series& x0, std::size_t n, bool only_in_range, bool& in_range) {
+    const auto rows = gm11_rows(x0, n);
+    const RangedSolution solution = normal_equation_solve_in_range(rows, only_in_range);
+    in_range = solution.in_range;
+    if (!solution.theta) return std::nullopt;
+    // A constant series has a = 0 exactly; the elimination leaves rounding errors in its place.
+    if (least_squares_slope_is_zero(rows, solution.sums)) return Gm11Parameters{0, solution.theta->theta2};
+    return Gm11Parameters{solution.theta->theta1, solution.theta->theta2};
+}
+
+}  // namespace
+
+RangedEstimate<Gm11Parameters> gm11_estimate_in_range(const Series& x0, std::size_t n) {
+    RangedEstimate<Gm11Parameters> ranged;
+    if (n >= 2) ranged.estimate = gm11_estimate_of(x0, n, true, ranged.in_range);
+    return ranged;
 }
 
 std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n) {
     if (n < 2) return std::nullopt;
-    const auto [column1, column2, Y] = gm11_equations(x0, n);
-    const auto theta = normal_equation_solve(column1, column2, Y);
-    if (!theta) return std::nullopt;
-    // A constant series has a = 0 exactly; the elimination leaves rounding errors in its place.
-    if (least_squares_slope_is_zero(column1, Y)) return Gm11Parameters{0, theta->theta2};
-    return Gm11Parameters{theta->theta1, theta->theta2};
+    bool in_range = true;
+    return gm11_estimate_of(x0, n, false, in_range);
 }
 
 std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n) {

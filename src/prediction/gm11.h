@@ -4,6 +4,7 @@
 #include <string>
 
 #include "prediction/fitted_series.h"
+#include "prediction/least_squares.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -24,6 +25,9 @@ bool gm11_equations_in_range(const Series& x0, std::size_t n);
 // a and b by the normal equations; no value when they are singular. A constant x0(2..n)
 // gives a = 0 exactly, not the rounding errors of the elimination; so does the sums scheme.
 std::optional<Gm11Parameters> gm11_estimate_matrix(const Series& x0, std::size_t n);
+
+// gm11_equations_in_range, and gm11_estimate_matrix when in range, in two passes over x0.
+RangedEstimate<Gm11Parameters> gm11_estimate_in_range(const Series& x0, std::size_t n);
 
 // a and b by the closed-form sums with m = n - 1; no value when D = 0.
 std::optional<Gm11Parameters> gm11_estimate_sums(const Series& x0, std::size_t n);

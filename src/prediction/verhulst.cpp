@@ -13,21 +13,21 @@ bool verhulst_admissible(const Series& x, std::size_t n) { return all_positive(x
 
 namespace {
 
-// The n - 1 equations x(k+1) - x(k) = -a·z(k) + b·z(k)², 1-based.
-struct VerhulstEquations {
-    Series column1, column2, Y;
-};
+// The n - 1 equations x(k+1) - x(k) = -a·z(k) + b·z(k)², 1-based, made row by row for the
+// least squares.
+auto verhulst_rows(const Series& x, std::size_t n) {
+    return [&x, n](auto&& visit) {
+        for (std::size_t k = 1; k + 1 <= n; ++k) {
+            const double z = (x[k] + x[k + 1]) / 2;
+            visit(-z, z * z, x[k + 1] - x[k]);  // the correctly rounded square, as pow(z, 2)
+        }
+    };
+}
 
-VerhulstEquations verhulst_equations(const Series& x, std::size_t n) {
-    const std::size_t m = n - 1;
-    VerhulstEquations e{Series(m + 1, 0.0), Series(m + 1, 0.0), Series(m + 1, 0.0)};
-    for (std::size_t k = 1; k <= m; ++k) {
-        const double z = (x[k] + x[k + 1]) / 2;
-        e.column1[k] = -z;
-        e.column2[k] = z * z;  // the correctly rounded square, as pow(z, 2)
-        e.Y[k] = x[k + 1] - x[k];
-    }
-    return e;
+std::optional<VerhulstParameters> verhulst_parameters(const RangedSolution& solution) {
+    const auto& theta = solution.theta;
+    if (!theta || !std::isfinite(theta->theta1) || !std::isfinite(theta->theta2)) return std::nullopt;
+    return VerhulstParameters{theta->theta1, theta->theta2};
 }
 
 // Q as the response text of that kind shows it.
@@ -44,16 +44,18 @@ double shown_ratio(double a, double b, VerhulstResponseKind kind) {
 
 bool verhulst_equations_in_range(const Series& x, std::size_t n) {
     if (n < 2) return true;
-    const VerhulstEquations e = verhulst_equations(x, n);
-    return normal_equations_in_range(e.column1, e.column2, e.Y);
+    return normal_equations_in_range(normal_equation_sums(verhulst_rows(x, n)));
 }
 
 std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n) {
     if (n < 2) return std::nullopt;
-    const auto [column1, column2, Y] = verhulst_equations(x, n);
-    const auto theta = normal_equation_solve(column1, column2, Y);
-    if (!theta || !std::isfinite(theta->theta1) || !std::isfinite(theta->theta2)) return std::nullopt;
-    return VerhulstParameters{theta->theta1, theta->theta2};
+    return verhulst_parameters(normal_equation_solve_in_range(verhulst_rows(x, n), false));
+}
+
+RangedEstimate<VerhulstParameters> verhulst_estimate_in_range(const Series& x, std::size_t n) {
+    if (n < 2) return {true, std::nullopt};
+    const RangedSolution solution = normal_equation_solve_in_range(verhulst_rows(x, n), true);
+    return {solution.in_range, verhulst_parameters(solution)};
 }
 
 VerhulstResponseConstants verhulst_response_constants(double a, double b, double x_first) {

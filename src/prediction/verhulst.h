@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "prediction/least_squares.h"
 #include "shell/series.h"
 
 namespace grey {
@@ -23,6 +24,9 @@ bool verhulst_equations_in_range(const Series& x, std::size_t n);
 // a and b by the normal equations with B(k,1) = -z(k), B(k,2) = z(k)², Y(k) = x(k+1) - x(k);
 // no value when the normal matrix is singular or the solution is not a finite number.
 std::optional<VerhulstParameters> verhulst_estimate(const Series& x, std::size_t n);
+
+// verhulst_equations_in_range, and verhulst_estimate when in range, in two passes over x.
+RangedEstimate<VerhulstParameters> verhulst_estimate_in_range(const Series& x, std::size_t n);
 
 // Q0 = R6(b/a) and D = R6(1/x(1)) - Q0: D decides the sign in the response text.
 struct VerhulstResponseConstants {

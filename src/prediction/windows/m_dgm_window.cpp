@@ -22,8 +22,8 @@ class MDgmWindow final : public MultiDataWindow {
 };
 
 MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
-    if (!dgm_equations_in_range(x, n)) return refused(equations_out_of_range);
-    const auto estimate = dgm_estimate(x, n);
+    const auto [in_range, estimate] = dgm_estimate_in_range(x, n);
+    if (!in_range) return refused(equations_out_of_range);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
     if (round6(a) == 0) return refused(texts_.messages.zero_a);

@@ -28,8 +28,8 @@ private:
 };
 
 MultiDataWindow::ModelOutcome MGm11Window::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
-    if (!gm11_equations_in_range(x, n)) return refused(equations_out_of_range);
-    const auto estimate = gm11_estimate_matrix(x, n);
+    const auto [in_range, estimate] = gm11_estimate_in_range(x, n);
+    if (!in_range) return refused(equations_out_of_range);
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
     if (a == 0) return refused(texts_.messages.zero_a);  // b/a would be undefined

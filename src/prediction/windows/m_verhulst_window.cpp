@@ -22,8 +22,8 @@ class MVerhulstWindow final : public MultiDataWindow {
 
 MultiDataWindow::ModelOutcome MVerhulstWindow::fit_model(const Series& x, std::size_t n, const WorkWatch& watch) const {
     if (n < 3) return refused(texts_.refusals.too_few);
-    if (!verhulst_equations_in_range(x, n)) return refused(equations_out_of_range);
-    const auto estimate = verhulst_estimate(x, n);
+    const auto [in_range, estimate] = verhulst_estimate_in_range(x, n);
+    if (!in_range) return refused(equations_out_of_range);
     if (!estimate) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
     // The boxes show the model from here on, refused or not: a forecast runs on it only
