@@ -1,5 +1,6 @@
 // m_dgm: DGM on a series of any length typed one value per line.
 #include <cmath>
+#include <utility>
 
 #include "prediction/dgm.h"
 #include "prediction/windows/multi_data_texts.h"
@@ -27,7 +28,7 @@ MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t
     if (!estimate || !std::isfinite(estimate->a) || !std::isfinite(estimate->b)) return refused(texts_.messages.singular);
     const double a = estimate->a, b = estimate->b;
     if (round6(a) == 0) return refused(texts_.messages.zero_a);
-    const DgmFit fit = dgm_evaluate_rounded(a, b, x, n, n);
+    DgmFit fit = dgm_evaluate_rounded(a, b, x, n, n);
     if (!dgm_response_finite(a, b, x[1]) || !dgm_fit_finite(fit, n, n)) return refused(texts_.refusals.fit_overflow);
 
     ModelOutcome outcome;
@@ -35,7 +36,8 @@ MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t
     outcome.response = dgm_response_text(a, b, x[1]);
     outcome.focus_forecast = true;
     if (watch.stopped()) return outcome;
-    outcome.fit = shown_fit(x, n, {a, b}, fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error);
+    outcome.fit = shown_fit(x, n, {a, b}, std::move(fit.simulated), std::move(fit.residual), std::move(fit.relative_error),
+                            fit.mean_relative_error);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 // m_gm11: GM(1,1) on a series of any length typed one value per line.
 #include <cmath>
+#include <utility>
 
 #include "prediction/gm11.h"
 #include "prediction/windows/multi_data_texts.h"
@@ -39,9 +40,10 @@ MultiDataWindow::ModelOutcome MGm11Window::fit_model(const Series& x, std::size_
     outcome.response = gm11_response_text(a, b, x[1]);
     outcome.focus_forecast = true;
     if (watch.stopped()) return outcome;
-    const Gm11Fit fit = gm11_evaluate_rounded(a, b, x, n, n);
+    Gm11Fit fit = gm11_evaluate_rounded(a, b, x, n, n);
     if (watch.stopped()) return outcome;
-    outcome.fit = shown_fit(x, n, {a, b}, fit.simulated, fit.residual, fit.relative_error, fit.mean_relative_error, a);
+    outcome.fit = shown_fit(x, n, {a, b}, std::move(fit.simulated), std::move(fit.residual), std::move(fit.relative_error),
+                            fit.mean_relative_error, a);
     return outcome;
 }
 

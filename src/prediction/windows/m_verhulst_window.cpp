@@ -1,5 +1,6 @@
 // m_verhulst: the grey Verhulst model on a series of any length typed one value per line.
 #include <new>
+#include <utility>
 
 #include "prediction/verhulst.h"
 #include "prediction/windows/multi_data_texts.h"
@@ -35,17 +36,19 @@ MultiDataWindow::ModelOutcome MVerhulstWindow::fit_model(const Series& x, std::s
         return outcome;
     }
     try {
-        const VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
+        VerhulstFit fit = verhulst_fit(a, b, x, n, n + 1, VerhulstScheme::staged);
         if (!verhulst_fit_finite(a, b, x[1], fit)) outcome.refusal = texts_.refusals.fit_overflow;
         else if (verhulst_response_divides_by_zero(a, b, x[1], VerhulstResponseKind::multi_data)) {
             outcome.refusal = texts_.refusals.response_unshown;
         }
         if (!outcome.refusal.empty() || watch.stopped()) return outcome;
         // The rows come first: when memory runs out nothing of the model is shown.
-        outcome.fit = shown_fit(x, n, {a, b}, fit.value, fit.residual, fit.relative_error, fit.mean_relative_error);
+        const double first_forecast = fit.value[n + 1];
+        outcome.fit = shown_fit(x, n, {a, b}, std::move(fit.value), std::move(fit.residual), std::move(fit.relative_error),
+                                fit.mean_relative_error);
         outcome.kept = Parameters{a, b};
         outcome.response = verhulst_response_text(a, b, x[1], VerhulstResponseKind::multi_data);
-        outcome.first_forecast = fit.value[n + 1];
+        outcome.first_forecast = first_forecast;
     } catch (const std::bad_alloc&) {
         outcome = refused(count_problem_message(CountProblem::too_large));
         outcome.written = Parameters{a, b};

@@ -238,9 +238,8 @@ void MultiDataWindow::show_parameters(double a, double b) {
     b_box_->set_box_text(number_text(round6(b)));
 }
 
-MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_t n, Parameters written,
-                                                     const Series& simulated, const Series& residual,
-                                                     const Series& relative_error, double mean_relative_error,
+MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_t n, Parameters written, Series simulated,
+                                                     Series residual, Series relative_error, double mean_relative_error,
                                                      std::optional<double> gm11_a) const {
     ShownFit fit;
     if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
@@ -258,7 +257,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
     } catch (const std::bad_alloc&) {
         fit.checks.clear();  // the fit stands; its checks found no memory
     }
-    fit.shown = PredictionShown{x, simulated, residual, relative_error, n,
+    fit.shown = PredictionShown{x, std::move(simulated), std::move(residual), std::move(relative_error), n,
                                 {{"a", round6(written.a)}, {"b", round6(written.b)}}, shown_mean, {}, {}, 0, 0};
     return fit;
 }

@@ -136,10 +136,9 @@ protected:
     void show_parameters(double a, double b);
     // The fit's rows, its mean relative error and the model checks of what they show, made
     // off the window for the parameters `written`; gm11_a, the fitted a of a GM(1,1), adds the
-    // level-ratio checks.
-    ShownFit shown_fit(const Series& x, std::size_t n, Parameters written, const Series& simulated, const Series& residual,
-                       const Series& relative_error, double mean_relative_error,
-                       std::optional<double> gm11_a = std::nullopt) const;
+    // level-ratio checks. The fit's series are kept in what is shown, not copied.
+    ShownFit shown_fit(const Series& x, std::size_t n, Parameters written, Series simulated, Series residual,
+                       Series relative_error, double mean_relative_error, std::optional<double> gm11_a = std::nullopt) const;
     // The series after a metabolism in its box, and nothing of the old model.
     void show_shifted_series();
     // Empties everything the last compute and forecast wrote.
