@@ -3,44 +3,62 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/parallel_pieces.h"
 #include "shell/translated.h"
 
 namespace grey {
 
 namespace {
 
+// Below this many values a slice piece is not worth a thread.
+constexpr std::size_t values_per_piece = 1 << 16;
+
 ChartPoints reduced_points(std::span<const double> values, double first_x, std::size_t columns) {
     ChartPoints result;
     const std::size_t n = values.size();
     columns = std::max<std::size_t>(columns, 1);
-    auto add = [&](std::size_t i) { result.points.push_back({first_x + static_cast<double>(i), values[i]}); };
 
     if (n <= 2 * columns) {
         result.points.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            if (std::isfinite(values[i])) add(i);
+            if (std::isfinite(values[i])) result.points.push_back({first_x + static_cast<double>(i), values[i]});
             else ++result.left_out;
         }
         return result;
     }
-    result.points.reserve(2 * columns);
-    for (std::size_t column = 0; column < columns; ++column) {
-        // n * column stays far below the range of std::size_t for any series in memory.
-        const std::size_t begin = n / columns * column + n % columns * column / columns;
-        const std::size_t end = n / columns * (column + 1) + n % columns * (column + 1) / columns;
-        std::size_t low = end, high = end;
-        for (std::size_t i = begin; i < end; ++i) {
-            const double v = values[i];
-            if (!std::isfinite(v)) {
-                ++result.left_out;
-                continue;
+    // The slices of columns from..to into `part`, in their order.
+    const auto slices = [&](std::size_t from, std::size_t to, ChartPoints& part) {
+        auto add = [&](std::size_t i) { part.points.push_back({first_x + static_cast<double>(i), values[i]}); };
+        part.points.reserve(2 * (to - from + 1));
+        for (std::size_t column = from; column <= to; ++column) {
+            // n * column stays far below the range of std::size_t for any series in memory.
+            const std::size_t begin = n / columns * column + n % columns * column / columns;
+            const std::size_t end = n / columns * (column + 1) + n % columns * (column + 1) / columns;
+            std::size_t low = end, high = end;
+            for (std::size_t i = begin; i < end; ++i) {
+                const double v = values[i];
+                if (!std::isfinite(v)) {
+                    ++part.left_out;
+                    continue;
+                }
+                if (low == end || v < values[low]) low = i;
+                if (high == end || v > values[high]) high = i;
             }
-            if (low == end || v < values[low]) low = i;
-            if (high == end || v > values[high]) high = i;
+            if (low == end) continue;
+            add(std::min(low, high));
+            if (low != high) add(std::max(low, high));
         }
-        if (low == end) continue;
-        add(std::min(low, high));
-        if (low != high) add(std::max(low, high));
+    };
+    // Each slice stands alone: pieces of slices side by side, joined in order.
+    std::vector<ChartPoints> parts(usable_cores());
+    const std::size_t columns_per_piece = std::max<std::size_t>(1, values_per_piece / (n / columns));
+    const std::size_t pieces = run_in_pieces(0, columns - 1, columns_per_piece,
+                                             [&](std::size_t p, std::size_t from, std::size_t to) { slices(from, to, parts[p]); });
+    if (pieces == 1) return std::move(parts[0]);
+    result.points.reserve(2 * columns);
+    for (std::size_t p = 0; p < pieces; ++p) {
+        result.points.insert(result.points.end(), parts[p].points.begin(), parts[p].points.end());
+        result.left_out += parts[p].left_out;
     }
     return result;
 }
