@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/parallel_pieces.h"
 #include "shell/translated.h"
 
 namespace grey {
@@ -33,6 +35,22 @@ const CheckPhrases model_check_source_phrases = {
 namespace {
 
 double size_value(std::size_t n) { return static_cast<double>(n); }
+
+// Below this many data a check runs on one core. The least and greatest values, counts and
+// "any" tests of a long fit are found in pieces side by side; joined in order with the
+// comparison of one pass (replaced only when strictly beyond), they are the one pass's
+// values to the bit, the same of equal values (0 and -0) kept.
+constexpr std::size_t checked_per_piece = 1 << 16;
+
+// Pieces of k = first..last, piece(from, to) each returning a value; the values in order.
+template <class Value, class Piece>
+std::vector<Value> values_in_pieces(std::size_t first, std::size_t last, const Piece& piece) {
+    std::vector<Value> values(usable_cores());
+    const std::size_t pieces = run_in_pieces(first, last, checked_per_piece,
+                                             [&](std::size_t p, std::size_t from, std::size_t to) { values[p] = piece(from, to); });
+    values.resize(pieces);
+    return values;
+}
 
 // The grade of a value against four limits, best first; `within(value, limit)` says
 // whether the value reaches a limit. A NaN reaches none.
@@ -109,30 +127,57 @@ LevelRatioCheck level_ratio_check(Sequence x, std::size_t n) {
     check.lower = std::exp(-2 / size_value(n + 1));
     check.upper = std::exp(2 / size_value(n + 1));
     if (n < 2) return check;
-    double sigma_min = HUGE_VAL, sigma_max = -HUGE_VAL;
-    bool undefined_ratio = false;
-    for (std::size_t k = 2; k <= n; ++k) {
-        const double sigma = x[k - 1] / x[k];
-        undefined_ratio |= std::isnan(sigma);
-        sigma_min = sigma < sigma_min ? sigma : sigma_min;
-        sigma_max = sigma > sigma_max ? sigma : sigma_max;
+    struct Ends {
+        double sigma_min = HUGE_VAL, sigma_max = -HUGE_VAL;
+        bool undefined_ratio = false;
+    };
+    Ends ends;
+    for (const Ends& piece : values_in_pieces<Ends>(2, n, [x](std::size_t from, std::size_t to) {
+             Ends e;
+             for (std::size_t k = from; k <= to; ++k) {
+                 const double sigma = x[k - 1] / x[k];
+                 e.undefined_ratio |= std::isnan(sigma);
+                 e.sigma_min = sigma < e.sigma_min ? sigma : e.sigma_min;
+                 e.sigma_max = sigma > e.sigma_max ? sigma : e.sigma_max;
+             }
+             return e;
+         })) {
+        ends.undefined_ratio |= piece.undefined_ratio;
+        ends.sigma_min = piece.sigma_min < ends.sigma_min ? piece.sigma_min : ends.sigma_min;
+        ends.sigma_max = piece.sigma_max > ends.sigma_max ? piece.sigma_max : ends.sigma_max;
     }
+    const bool undefined_ratio = ends.undefined_ratio;
     // Every σ(k) lies in (L, U) when the least and the greatest do.
-    check.passes = !undefined_ratio && check.lower < sigma_min && sigma_max < check.upper;
+    check.passes = !undefined_ratio && check.lower < ends.sigma_min && ends.sigma_max < check.upper;
     // A ratio 0/0 or ∞/∞ left the range of a double: neither end can be told.
-    check.sigma_min = undefined_ratio ? NAN : sigma_min;
-    check.sigma_max = undefined_ratio ? NAN : sigma_max;
+    check.sigma_min = undefined_ratio ? NAN : ends.sigma_min;
+    check.sigma_max = undefined_ratio ? NAN : ends.sigma_max;
     if (check.passes) return check;
 
+    // The greatest of -x(1) and of -x(k) and the pair's term for k = 2..n, the first of equals.
+    struct Bound {
+        double shift = -HUGE_VAL;
+        bool unknown = false;
+    };
     double shift = -x[1];
-    for (std::size_t k = 2; k <= n; ++k) {
-        const double term = pair_shift(x[k - 1], x[k], check.lower, check.upper);
-        // A term beyond the range of a double makes the bound unknown, not smaller.
-        if (std::isnan(term) || term == HUGE_VAL) {
+    for (const Bound& piece : values_in_pieces<Bound>(2, n, [&x, &check](std::size_t from, std::size_t to) {
+             Bound b;
+             for (std::size_t k = from; k <= to; ++k) {
+                 const double term = pair_shift(x[k - 1], x[k], check.lower, check.upper);
+                 // A term beyond the range of a double makes the bound unknown, not smaller.
+                 if (std::isnan(term) || term == HUGE_VAL) {
+                     b.unknown = true;
+                     break;
+                 }
+                 b.shift = std::max({b.shift, -x[k], term});
+             }
+             return b;
+         })) {
+        if (piece.unknown) {
             shift = HUGE_VAL;
             break;
         }
-        shift = std::max({shift, -x[k], term});
+        shift = std::max(shift, piece.shift);
     }
     check.shift = shift;
     return check;
@@ -142,13 +187,20 @@ LevelRatioDeviation level_ratio_deviation(Sequence x, std::size_t n, double a) {
     LevelRatioDeviation deviation;
     const double factor = (1 - 0.5 * a) / (1 + 0.5 * a);
     double rho_max = 0;
-    for (std::size_t k = 2; k <= n; ++k) {
-        const double rho = std::fabs(1 - factor * (x[k - 1] / x[k]));
-        if (std::isnan(rho)) {
+    for (const double piece : values_in_pieces<double>(2, n, [x, factor](std::size_t from, std::size_t to) {
+             double greatest = -HUGE_VAL;
+             for (std::size_t k = from; k <= to; ++k) {
+                 const double rho = std::fabs(1 - factor * (x[k - 1] / x[k]));
+                 if (std::isnan(rho)) return rho;
+                 greatest = std::max(greatest, rho);
+             }
+             return greatest;
+         })) {
+        if (std::isnan(piece)) {
             rho_max = NAN;
             break;
         }
-        rho_max = std::max(rho_max, rho);
+        rho_max = std::max(rho_max, piece);
     }
     deviation.rho_max = rho_max;
     if (rho_max < 0.1) deviation.verdict = DeviationVerdict::high;
@@ -165,22 +217,41 @@ FitChecks fit_checks(const FitToCheck& fit) {
     checks.residual_grade = residual_grade(checks.alpha);
     if (n == 0) return checks;
 
-    // x̂(1) = x(1) and e(1) = 0, the values of the first datum that no model fits.
-    Series simulated(fit.simulated.begin(), fit.simulated.begin() + static_cast<std::ptrdiff_t>(n + 1));
-    simulated[1] = fit.x[1];
-    const DegreeResult degree = absolute_degree(fit.x, simulated, n);
+    // x̂(1) = x(1) and e(1) = 0, the values of the first datum that no model fits. The degree
+    // and the spreads read the fit apart: side by side when it is long.
+    DegreeResult degree;
+    Means mean{0, 0};
+    Spreads spreads{0, 0};
+    const auto degree_of_fit = [&] { degree = absolute_degree_with_first(fit.x, fit.x[1], fit.simulated, n); };
+    const auto spreads_of_fit = [&] {
+        mean = means_of(fit.x, fit.residual, n);
+        spreads = spreads_of(fit.x, fit.residual, n, mean);
+    };
+    if (n < checked_per_piece) {
+        degree_of_fit();
+        spreads_of_fit();
+    } else {
+        run_in_pieces(0, 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
+            for (std::size_t task = from; task <= to; ++task) task == 0 ? degree_of_fit() : spreads_of_fit();
+        });
+    }
     checks.epsilon = degree.ok() ? degree.value : NAN;
     checks.relational_grade = relational_grade(checks.epsilon);
 
-    const Means mean = means_of(fit.x, fit.residual, n);
-    const auto [S1, S2] = spreads_of(fit.x, fit.residual, n, mean);
+    const auto [S1, S2] = spreads;
     const double e_mean = mean.e;
     if (S1 != 0) checks.C = std::isfinite(S1) && std::isfinite(S2) ? S2 / S1 : HUGE_VAL;
     if (std::isfinite(S1) && std::isfinite(e_mean)) {
         const double limit = 0.6745 * S1;
         std::size_t within = std::fabs(0 - e_mean) < limit ? 1 : 0;
-        for (std::size_t k = 2; k <= n; ++k) {
-            if (std::fabs(fit.residual[k] - e_mean) < limit) ++within;
+        for (const std::size_t count : values_in_pieces<std::size_t>(2, n, [&](std::size_t from, std::size_t to) {
+                 std::size_t piece_within = 0;
+                 for (std::size_t k = from; k <= to; ++k) {
+                     if (std::fabs(fit.residual[k] - e_mean) < limit) ++piece_within;
+                 }
+                 return piece_within;
+             })) {
+            within += count;
         }
         checks.P = size_value(within) / size_value(n);
     } else {

@@ -37,6 +37,10 @@ double end_half_sum(Sequence z, std::size_t m);
 // sum overflows, which is refused as out_of_range.
 DegreeResult absolute_degree(Sequence z0, Sequence z1, std::size_t m);
 
+// The same with z1(1) read as `z1_first` in place of the sequence's own: a fit is checked
+// against its data with its first value taken as the first datum, without a copy of it.
+DegreeResult absolute_degree_with_first(Sequence z0, double z1_first, Sequence z1, std::size_t m);
+
 // The absolute degree of the initial-value images; refused when either sequence
 // begins with 0.
 DegreeResult relative_degree(Sequence z0, Sequence z1, std::size_t m);

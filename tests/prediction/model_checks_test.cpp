@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "prediction/model_checks.h"
+#include "relation/relational_degree.h"
 
 namespace grey {
 namespace {
@@ -225,6 +231,109 @@ TEST(ModelChecks, PhrasesOfAnotherLanguageKeepTheirPlaceholdersApart) {
     ModelChecks checks;
     checks.fit = fit_checks({x, perfect, zero, 3, 2.5});
     EXPECT_EQ(lines_of(model_checks_text(checks, phrases))[0], "residual test: 2.5% (grade 2)");
+}
+
+// The level-ratio checks as one pass over k = 2..n finds them, to compare long series with.
+LevelRatioCheck level_ratio_in_one_pass(Sequence x, std::size_t n) {
+    LevelRatioCheck check;
+    check.lower = std::exp(-2 / static_cast<double>(n + 1));
+    check.upper = std::exp(2 / static_cast<double>(n + 1));
+    double sigma_min = HUGE_VAL, sigma_max = -HUGE_VAL;
+    bool undefined_ratio = false;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double sigma = x[k - 1] / x[k];
+        undefined_ratio |= std::isnan(sigma);
+        sigma_min = sigma < sigma_min ? sigma : sigma_min;
+        sigma_max = sigma > sigma_max ? sigma : sigma_max;
+    }
+    check.passes = !undefined_ratio && check.lower < sigma_min && sigma_max < check.upper;
+    check.sigma_min = undefined_ratio ? NAN : sigma_min;
+    check.sigma_max = undefined_ratio ? NAN : sigma_max;
+    if (check.passes) return check;
+    double shift = -x[1];
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double before = x[k - 1], after = x[k];
+        const double term = before > after   ? (before - check.upper * after) / (check.upper - 1)
+                            : before < after ? (check.lower * after - before) / (1 - check.lower)
+                                             : -HUGE_VAL;
+        if (std::isnan(term) || term == HUGE_VAL) {
+            shift = HUGE_VAL;
+            break;
+        }
+        shift = std::max({shift, -x[k], term});
+    }
+    check.shift = shift;
+    return check;
+}
+
+double rho_max_in_one_pass(Sequence x, std::size_t n, double a) {
+    const double factor = (1 - 0.5 * a) / (1 + 0.5 * a);
+    double rho_max = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double rho = std::fabs(1 - factor * (x[k - 1] / x[k]));
+        if (std::isnan(rho)) return NAN;
+        rho_max = std::max(rho_max, rho);
+    }
+    return rho_max;
+}
+
+std::uint64_t bits(std::optional<double> v) { return v ? std::bit_cast<std::uint64_t>(*v) : 1; }
+
+// Long series are checked in pieces on several cores: the same bits as one pass, with ties of
+// 0 and -0, ratios of 0/0 and x/0, overflowing terms and a first datum that is not a number.
+TEST(ModelChecks, LongSeriesCheckedInPiecesAsInOnePass) {
+    std::mt19937 random(8);
+    for (int round = 0; round < 40; ++round) {
+        const std::size_t n = 150'000 + random() % 100'000;
+        Series x(n + 1), simulated(n + 1), residual(n + 1, 0.0);
+        for (std::size_t k = 1; k <= n; ++k) {
+            x[k] = round % 4 == 0 ? 100 + 1e-7 * static_cast<double>(k) : 50.0 + static_cast<double>(random() % 100);
+            simulated[k] = x[k] + static_cast<double>(random() % 7) - 3;
+            residual[k] = simulated[k] - x[k];
+        }
+        const std::size_t at = 1 + random() % n;
+        switch (round % 8) {
+        case 1:  // σ(2) = -0, then 0 in many pieces
+            for (std::size_t k = at % 1000 + 3; k < n; k += 1000) x[k] = 1e-300, x[k + 1] = 1e300;
+            x[1] = -1e-300, x[2] = 1e300;
+            break;
+        case 2: x[at] = 0, x[at % n + 1] = 0; break;        // 0/0 somewhere
+        case 3: x[at] = 0; break;                           // x/0 = inf
+        case 4: x[at] = 1e306, x[at % n + 1] = 1e-306; break;  // a term beyond the double range
+        case 5: x[1] = NAN; break;
+        case 6: for (std::size_t k = 1; k <= n; ++k) x[k] = -x[k]; break;
+        case 7: x[at] = HUGE_VAL; break;
+        default: break;
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << " n " << n << " at " << at);
+        const LevelRatioCheck got = level_ratio_check(x, n), expected = level_ratio_in_one_pass(x, n);
+        EXPECT_EQ(got.passes, expected.passes);
+        EXPECT_EQ(bits(got.sigma_min), bits(expected.sigma_min));
+        EXPECT_EQ(bits(got.sigma_max), bits(expected.sigma_max));
+        EXPECT_EQ(bits(got.shift), bits(expected.shift));
+        const double a = -0.01 * static_cast<double>(round % 3);
+        EXPECT_EQ(bits(level_ratio_deviation(x, n, a).rho_max), bits(rho_max_in_one_pass(x, n, a)));
+
+        // The fit's checks read x̂(1) as x(1) without a copy of the fit.
+        Series first_is_datum = simulated;
+        first_is_datum[1] = x[1];
+        const DegreeResult degree = absolute_degree(x, first_is_datum, n);
+        const FitChecks checks = fit_checks({x, simulated, residual, n, 1.5});
+        EXPECT_EQ(bits(checks.epsilon), bits(degree.ok() ? degree.value : NAN));
+        std::size_t within = 0;  // e(1) = 0 and e(2..n) against 0.6745·S1
+        if (std::isfinite(checks.P)) {
+            double mean = 0, x_mean = 0, spread = 0;
+            for (std::size_t k = 2; k <= n; ++k) mean = mean + residual[k];
+            mean = mean / static_cast<double>(n);
+            for (std::size_t k = 1; k <= n; ++k) x_mean = x_mean + x[k];
+            x_mean = x_mean / static_cast<double>(n);
+            for (std::size_t k = 1; k <= n; ++k) spread = spread + (x[k] - x_mean) * (x[k] - x_mean);
+            const double limit = 0.6745 * std::sqrt(spread / static_cast<double>(n));
+            within = std::fabs(0 - mean) < limit ? 1 : 0;
+            for (std::size_t k = 2; k <= n; ++k) within += std::fabs(residual[k] - mean) < limit ? 1 : 0;
+            EXPECT_EQ(checks.P, static_cast<double>(within) / static_cast<double>(n));
+        }
+    }
 }
 
 }  // namespace
