@@ -90,9 +90,11 @@ void look_for_notice(ReadingNotice& notice, const LineValues& lines, std::size_t
 // Reads lines 1..last of `text` on several cores: the text is cut at line ends into one
 // piece a core, each piece counts its line ends, then reads its lines into their places.
 // Returns how many lines the text has, up to `last`. With `notices`, each piece also finds the
-// first notice of its own lines.
-std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::vector<double>& values,
-                                 std::vector<ReadingNotice>* notices) {
+// first notice of its own lines. With `zeros`, each piece stops after its first value 0 and
+// notes its line (0 for none).
+std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, double* values,
+                                 std::vector<ReadingNotice>* notices, std::vector<std::size_t>* zeros,
+                                 std::vector<std::size_t>* piece_first_lines) {
     const std::size_t wanted = std::max<std::size_t>(1, std::min(usable_cores(), text.size() / bytes_per_piece));
     // Each piece starts just past a line end; a cut with no line end after it is dropped,
     // so the last piece is the one that holds the end of the text.
@@ -113,6 +115,7 @@ std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::v
         }
     });
     if (notices) notices->assign(pieces, ReadingNotice{});
+    if (zeros) zeros->assign(pieces, 0);
     std::vector<std::size_t> first_line(pieces, 1);
     for (std::size_t p = 1; p < pieces; ++p) first_line[p] = first_line[p - 1] + counts[p - 1];
     run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
@@ -120,30 +123,52 @@ std::size_t read_lines_in_pieces(std::string_view text, std::size_t last, std::v
             LineValues lines(text.substr(starts[p], starts[p + 1] - starts[p]));
             for (std::size_t i = first_line[p], end = first_line[p] + counts[p]; i < end && i <= last && lines.next(values[i]); ++i) {
                 if (notices) look_for_notice((*notices)[p], lines, i);
+                if (zeros && values[i] == 0) {
+                    (*zeros)[p] = i;
+                    break;
+                }
             }
         }
     });
-    return std::min(last, first_line[pieces - 1] + counts[pieces - 1] - 1);
+    if (piece_first_lines) *piece_first_lines = std::move(first_line);
+    return std::min(last, piece_first_lines ? piece_first_lines->back() + counts[pieces - 1] - 1
+                                            : first_line[pieces - 1] + counts[pieces - 1] - 1);
 }
 
 // Lines 1..last into x, as read_series_lines reads them; with `noticed`, the notice of the
 // reading as series_reading_notice finds it: the first line not read whole at or before the
-// line that stops the reading, else the first line missing.
-ReadingNotice read_lines(std::string_view text, std::size_t last, Series& x, bool stop_at_zero, bool noticed) {
+// line that stops the reading, else the first line missing. `held`, when not empty, is what x
+// held before (x is a copy of it): the lines are then read into x in place.
+ReadingNotice read_lines(std::string_view text, std::size_t last, Series& x, bool stop_at_zero, bool noticed,
+                         std::span<const double> held) {
     using Kind = ReadingNotice::Kind;
     if (last >= 2 && text.size() >= 2 * bytes_per_piece && usable_cores() > 1) {
-        std::vector<double> values(last + 1, 0.0);
+        // In place when nothing read can be undone: no 0 stops the reading, or what a stop
+        // leaves can be put back from `held`. Else into values of their own, then copied.
+        const bool in_place = !stop_at_zero || held.size() > last;
+        std::vector<double> values(in_place ? 0 : last + 1, 0.0);
         std::vector<ReadingNotice> notices;
-        const std::size_t lines = read_lines_in_pieces(text, last, values, noticed ? &notices : nullptr);
+        std::vector<std::size_t> zeros, first_lines;
+        const std::size_t lines = read_lines_in_pieces(text, last, in_place ? x.data() : values.data(), noticed ? &notices : nullptr,
+                                                       stop_at_zero ? &zeros : nullptr, &first_lines);
+        // The pieces hold the lines in order: the first piece's 0 is the first of all.
         std::optional<std::size_t> stopped_at;
-        for (std::size_t i = 1; i <= lines; ++i) {
-            x[i] = values[i];
-            if (stop_at_zero && x[i] == 0) {
-                stopped_at = i;
-                break;
+        std::size_t stopping_piece = zeros.size();
+        for (std::size_t p = 0; p < zeros.size() && !stopped_at; ++p) {
+            if (zeros[p] != 0) stopped_at = zeros[p], stopping_piece = p;
+        }
+        if (!in_place) {
+            std::copy(values.begin() + 1, values.begin() + static_cast<std::ptrdiff_t>(stopped_at.value_or(lines) + 1), x.begin() + 1);
+        } else if (stopped_at) {
+            // The pieces after the stop read lines that the reading never reaches.
+            for (std::size_t p = stopping_piece + 1; p < first_lines.size(); ++p) {
+                const std::size_t from = first_lines[p], to = std::min(lines, zeros[p] != 0 ? zeros[p] : lines);
+                if (from > lines) break;
+                const std::size_t end = p + 1 < first_lines.size() ? std::min(to, first_lines[p + 1] - 1) : to;
+                std::copy(held.begin() + static_cast<std::ptrdiff_t>(from), held.begin() + static_cast<std::ptrdiff_t>(end + 1),
+                          x.begin() + static_cast<std::ptrdiff_t>(from));
             }
         }
-        // The pieces hold the lines in order: the first piece's notice is the first of all.
         for (ReadingNotice& notice : notices) {
             if (notice.kind == Kind::none) continue;
             if (stopped_at && notice.position > *stopped_at) return {};
@@ -171,12 +196,13 @@ void read_series_lines(std::string_view text, double n, Series& x, bool stop_at_
     // The lines read: 1..last at most, as many as the count and the series allow.
     std::size_t last = x.empty() ? 0 : x.size() - 1;
     if (!(n >= static_cast<double>(last))) last = n >= 1 ? static_cast<std::size_t>(n) : 0;
-    read_lines(text, last, x, stop_at_zero, false);
+    read_lines(text, last, x, stop_at_zero, false, {});
 }
 
-ReadingNotice read_series_lines_noticed(std::string_view text, std::size_t n, Series& x, bool stop_at_zero) {
+ReadingNotice read_series_lines_noticed(std::string_view text, std::size_t n, Series& x, bool stop_at_zero,
+                                        std::span<const double> held) {
     const std::size_t last = x.empty() ? 0 : std::min(n, x.size() - 1);
-    return read_lines(text, last, x, stop_at_zero, true);
+    return read_lines(text, last, x, stop_at_zero, true, held);
 }
 
 }  // namespace grey

@@ -251,15 +251,22 @@ TEST(ReadSeriesLinesNoticed, FindsWhatTheSeparateNoticeFinds) {
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
     const auto check = [](const std::string& text, std::size_t n, std::size_t size, bool stop_at_zero) {
-        Series expected_x(size, -1.0), x(size, -1.0);
+        // What the series held before: the lines not reached must keep it.
+        Series held(size);
+        for (std::size_t k = 0; k < size; ++k) held[k] = 0.5 * static_cast<double>(k) - 3;
+        Series expected_x = held;
         read_series_lines(text, static_cast<double>(n), expected_x, stop_at_zero);
         const ReadingNotice expected = series_reading_notice(text, n, expected_x, stop_at_zero);
-        const ReadingNotice notice = read_series_lines_noticed(text, n, x, stop_at_zero);
-        ASSERT_EQ(x, expected_x);
-        EXPECT_EQ(notice.kind, expected.kind);
-        EXPECT_EQ(notice.position, expected.position);
-        EXPECT_EQ(notice.text, expected.text);
-        EXPECT_EQ(notice.read, expected.read);
+        for (const bool in_place : {false, true}) {
+            SCOPED_TRACE(in_place ? "read in place over what was held" : "read apart");
+            Series x = held;
+            const ReadingNotice notice = read_series_lines_noticed(text, n, x, stop_at_zero, in_place ? held : Series{});
+            ASSERT_EQ(x, expected_x);
+            EXPECT_EQ(notice.kind, expected.kind);
+            EXPECT_EQ(notice.position, expected.position);
+            EXPECT_EQ(notice.text, expected.text);
+            EXPECT_EQ(notice.read, expected.read);
+        }
     };
     for (int round = 0; round < 20000; ++round) {
         std::string text;
@@ -272,17 +279,18 @@ TEST(ReadSeriesLinesNoticed, FindsWhatTheSeparateNoticeFinds) {
         check(text, pick(14), pick(14), chance(0.5));
     }
     for (int round = 0; round < 24; ++round) {
-        // Over 2 MiB: read in pieces. Irregular lines are rare, or only near one place.
+        // Read in pieces. Irregular lines are rare, or only near one place.
         const std::size_t lines = 300'000 + pick(50'000);
-        const double density = round % 3 == 0 ? 0.0 : round % 3 == 1 ? 1e-5 : 1e-3;
+        const bool early_zero_only = round == 23;  // a stop in the first piece, every later piece read past it
+        const double density = round % 3 == 0 || early_zero_only ? 0.0 : round % 3 == 1 ? 1e-5 : 1e-3;
         const std::size_t crowded = pick(lines);
-        const std::size_t zero_at = round / 2 % 2 == 0 ? pick(lines) + 1 : 0;
+        const std::size_t zero_at = early_zero_only ? 10 : round / 2 % 2 == 0 ? pick(lines) + 1 : 0;
         std::string text;
         for (std::size_t k = 1; k <= lines; ++k) {
             const bool near = k + 200 > crowded && k < crowded + 200;
             if (k == zero_at) text += "0";
             else if (chance(density) || (near && round % 2 == 0 && chance(0.05))) text += irregular[pick(std::size(irregular))];
-            else text += std::to_string(k % 977 + 1) + ".25";
+            else text += std::to_string(k % 977 + 1) + ".125125";  // 4 MiB and more: four pieces at least
             if (k < lines || chance(0.5)) text += line_ends[round % 4 == 0 ? 1 : 0];
         }
         const std::size_t n = round % 4 == 1 ? lines + 1 + pick(3) : lines - pick(lines / 2);

@@ -209,10 +209,12 @@ MultiDataWindow::Computation MultiDataWindow::computation(std::string_view typed
         n = 0;
     }
     const Series& x = done.storage_failed ? series_.x : done.x;
-    // Without a reading n is 0 here, and no line is noticed.
+    // Without a reading n is 0 here, and no line is noticed. A copy of the series is read
+    // over in place.
     ReadingNotice notice;
     if (!done.storage_failed && !(rules.storage_at_every_reading && n == 0)) {
-        notice = read_series_lines_noticed(typed, n, done.x, rules.stop_at_zero);
+        const std::span<const double> held = rules.storage_at_every_reading ? std::span<const double>() : series_.x;
+        notice = read_series_lines_noticed(typed, n, done.x, rules.stop_at_zero, held);
     }
     done.notice = notice_text(notice, NoticeUnit::line);
     done.admissible = admissible_(x, n);
