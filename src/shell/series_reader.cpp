@@ -12,7 +12,7 @@ namespace grey {
 namespace {
 
 // Below this many bytes one core reads the lines faster than several can start.
-constexpr std::size_t bytes_per_piece = 1 << 20;
+constexpr std::size_t bytes_per_piece = 1 << 18;
 
 // The end of the line end at or after `at`: just past its CR (and the LF after it), or
 // the size when no line ends there.
