@@ -52,6 +52,19 @@ std::vector<Value> values_in_pieces(std::size_t first, std::size_t last, const P
     return values;
 }
 
+// Two parts of the checks that read the fit apart, side by side on two cores when `apart`.
+template <class First, class Second>
+void side_by_side(bool apart, const First& first, const Second& second) {
+    if (!apart) {
+        first();
+        second();
+        return;
+    }
+    run_in_pieces(0, 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t part = from; part <= to; ++part) part == 0 ? first() : second();
+    });
+}
+
 // The grade of a value against four limits, best first; `within(value, limit)` says
 // whether the value reaches a limit. A NaN reaches none.
 template <class Within>
@@ -227,14 +240,7 @@ FitChecks fit_checks(const FitToCheck& fit) {
         mean = means_of(fit.x, fit.residual, n);
         spreads = spreads_of(fit.x, fit.residual, n, mean);
     };
-    if (n < checked_per_piece) {
-        degree_of_fit();
-        spreads_of_fit();
-    } else {
-        run_in_pieces(0, 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
-            for (std::size_t task = from; task <= to; ++task) task == 0 ? degree_of_fit() : spreads_of_fit();
-        });
-    }
+    side_by_side(n >= checked_per_piece, degree_of_fit, spreads_of_fit);
     checks.epsilon = degree.ok() ? degree.value : NAN;
     checks.relational_grade = relational_grade(checks.epsilon);
 
@@ -264,9 +270,14 @@ FitChecks fit_checks(const FitToCheck& fit) {
 
 ModelChecks model_checks(const FitToCheck& fit, bool check_level_ratio, std::optional<double> a) {
     ModelChecks checks;
-    if (check_level_ratio) checks.level_ratio = level_ratio_check(fit.x, fit.n);
-    if (a) checks.deviation = level_ratio_deviation(fit.x, fit.n, *a);
-    checks.fit = fit_checks(fit);
+    // The level ratios of the series and the checks of the fit read apart: side by side when
+    // the fit is long.
+    const auto level_ratios = [&] {
+        if (check_level_ratio) checks.level_ratio = level_ratio_check(fit.x, fit.n);
+        if (a) checks.deviation = level_ratio_deviation(fit.x, fit.n, *a);
+    };
+    const auto of_fit = [&] { checks.fit = fit_checks(fit); };
+    side_by_side(fit.n >= checked_per_piece && (check_level_ratio || a), level_ratios, of_fit);
     return checks;
 }
 
