@@ -52,18 +52,6 @@ std::vector<Value> values_in_pieces(std::size_t first, std::size_t last, const P
     return values;
 }
 
-// Two parts of the checks that read the fit apart, side by side on two cores when `apart`.
-template <class First, class Second>
-void side_by_side(bool apart, const First& first, const Second& second) {
-    if (!apart) {
-        first();
-        second();
-        return;
-    }
-    run_in_pieces(0, 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
-        for (std::size_t part = from; part <= to; ++part) part == 0 ? first() : second();
-    });
-}
 
 // The grade of a value against four limits, best first; `within(value, limit)` says
 // whether the value reaches a limit. A NaN reaches none.

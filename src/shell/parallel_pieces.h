@@ -27,6 +27,20 @@ std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least
 // that then fills it.
 void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> series);
 
+// Two parts of a step that share nothing they write: side by side on two cores when
+// `apart`, one after the other otherwise. What either throws is thrown here, as above.
+template <class First, class Second>
+void side_by_side(bool apart, const First& first, const Second& second) {
+    if (!apart) {
+        first();
+        second();
+        return;
+    }
+    run_in_pieces(0, 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t part = from; part <= to; ++part) part == 0 ? first() : second();
+    });
+}
+
 // The text of the lines first..last, each written by `write_line(text, k)`, built in pieces
 // on several cores and joined in order: the same bytes as one sequential build.
 std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,

@@ -19,6 +19,7 @@
 #include "prediction/result_texts.h"
 #include "shell/display_round.h"
 #include "shell/number_text.h"
+#include "shell/parallel_pieces.h"
 #include "shell/reading_notice.h"
 #include "shell/series_reader.h"
 #include "shell/whole_count.h"
@@ -34,6 +35,9 @@ constexpr const char* series_frame = QT_TRANSLATE_NOOP("Windows", "原始序列�
 constexpr const char* parameters_frame = QT_TRANSLATE_NOOP("Windows", "a、b");
 constexpr const char* fit_frame = QT_TRANSLATE_NOOP("Windows", "模拟值、残差和相对误差");
 }  // namespace text
+
+// From this many data on, the parts of a fit's results are made side by side.
+constexpr std::size_t parts_apart = 1 << 16;
 
 std::string heading_text(const char* source) { return utf8(QCoreApplication::translate("grey::MultiDataWindow", source)); }
 
@@ -183,6 +187,7 @@ void MultiDataWindow::compute() {
         BoxTextLoader*& loader;
         ~LoaderDone() { loader = nullptr; }
     } loader_done{fit_text_loader_};
+    chart_columns_ = chart_->columns();
     const bool finished = run_with_progress(form(), watch, [&] { done = computation(typed, n, watch); });
     if (!finished) return;
 
@@ -254,12 +259,28 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
     const double shown_mean = round6(mean_relative_error);
     // The rows show simulated and residual as they stand.
     const FitToCheck shown = {x, simulated, residual, n, shown_mean};
-    try {
-        fit.checks = checks_text(model_checks(shown, gm11_a.has_value(), gm11_a));
-    } catch (const std::bad_alloc&) {
-        fit.checks.clear();  // the fit stands; its checks found no memory
-    }
-    fit.shown = PredictionShown{x, std::move(simulated), std::move(residual), std::move(relative_error), n,
+    // The checks, the copy of the series kept for the exports and the chart's points read the
+    // fit apart: side by side when it is long.
+    Series shown_x;
+    const auto checks = [&] {
+        try {
+            fit.checks = checks_text(model_checks(shown, gm11_a.has_value(), gm11_a));
+        } catch (const std::bad_alloc&) {
+            fit.checks.clear();  // the fit stands; its checks found no memory
+        }
+    };
+    const auto series_and_chart = [&] {
+        shown_x = x;
+        try {
+            for (const ChartLine& line : prediction_lines(x, n, simulated, 2, n)) {
+                fit.chart.push_back(chart_points(line.values, line.first_x, chart_columns_));
+            }
+        } catch (const std::bad_alloc&) {
+            fit.chart.clear();  // the window makes them
+        }
+    };
+    side_by_side(n >= parts_apart, checks, series_and_chart);
+    fit.shown = PredictionShown{std::move(shown_x), std::move(simulated), std::move(residual), std::move(relative_error), n,
                                 {{"a", round6(written.a)}, {"b", round6(written.b)}}, shown_mean, {}, {}, 0, 0};
     return fit;
 }
@@ -272,7 +293,7 @@ void MultiDataWindow::show_fit(ShownFit& fit) {
     set_caption(mean_error_label_, number_text(fit.shown.mean_relative_error));
     checks_box_->set_box_text(fit.checks);
     shown_ = std::move(fit.shown);
-    chart_->set_lines(prediction_lines(series_.x, n, shown_->simulated, 2, n));
+    chart_->set_lines(prediction_lines(series_.x, n, shown_->simulated, 2, n), std::move(fit.chart), chart_columns_);
 }
 
 void MultiDataWindow::forecast() {

@@ -106,6 +106,7 @@ protected:
         RowList rows;
         std::string checks;
         PredictionShown shown;  // the series, the fit and its mean relative error as shown
+        std::vector<ChartPoints> chart;  // the points of the chart's lines for chart_columns_, when made
     };
     struct ModelOutcome {
         std::string refusal;                  // the message that ends the computation; none when empty
@@ -179,8 +180,10 @@ private:
     void show_fit(ShownFit& fit);
 
     bool (*admissible_)(const Series& x, std::size_t n);
-    // While a compute runs: the loader of Text3's new text, filled off the window.
+    // While a compute runs: the loader of Text3's new text, filled off the window, and the
+    // columns of the chart, for which its points are made there.
     BoxTextLoader* fit_text_loader_ = nullptr;
+    std::size_t chart_columns_ = 0;
     void count_prompt(CountPromptCall call);
     void focus_series_box() { set_focus(series_box_); }
 };

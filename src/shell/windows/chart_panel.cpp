@@ -238,8 +238,9 @@ void ChartPanel::clear_chart() {
     }
 }
 
-void ChartPanel::add_line(const ChartLine& line) {
-    ChartPoints points = chart_points(line.values, line.first_x, columns());
+void ChartPanel::add_line(const ChartLine& line) { add_line(line, chart_points(line.values, line.first_x, columns())); }
+
+void ChartPanel::add_line(const ChartLine& line, const ChartPoints& points) {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.points.size()));
     for (const ChartPoint& p : points.points) list.append(QPointF(p.x, p.y));
@@ -255,6 +256,15 @@ void ChartPanel::add_line(const ChartLine& line) {
 void ChartPanel::set_lines(const std::vector<ChartLine>& lines) {
     clear_chart();
     for (const ChartLine& line : lines) add_line(line);
+    fit_axes();
+}
+
+void ChartPanel::set_lines(const std::vector<ChartLine>& lines, std::vector<ChartPoints> points, std::size_t made_for) {
+    clear_chart();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < points.size() && made_for == columns()) add_line(lines[i], points[i]);
+        else add_line(lines[i]);
+    }
     fit_axes();
 }
 

@@ -26,6 +26,9 @@ public:
 
     // Replaces whatever the chart shows by these lines.
     void set_lines(const std::vector<ChartLine>& lines);
+    // The same with the lines' points made before (off the window) for `columns` columns,
+    // chart_points of each line in order; made again when the chart's columns differ now.
+    void set_lines(const std::vector<ChartLine>& lines, std::vector<ChartPoints> points, std::size_t columns);
     // Adds a line, or replaces the line of the same name; the other lines stay.
     void set_line(const ChartLine& line);
     void set_bars(const ChartBars& bars);
@@ -73,6 +76,7 @@ protected:
 
 private:
     void add_line(const ChartLine& line);
+    void add_line(const ChartLine& line, const ChartPoints& points);
     // The legend's font, a step smaller while its entries would not fit the width whole.
     void fit_legend();
     void fit_axes();
