@@ -260,7 +260,8 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
     // The rows show simulated and residual as they stand.
     const FitToCheck shown = {x, simulated, residual, n, shown_mean};
     // The checks, the copy of the series kept for the exports and the chart's points read the
-    // fit apart: side by side when it is long.
+    // fit apart: side by side when it is long. The copy is made on this thread, whose memory
+    // the window's other results come from.
     Series shown_x;
     const auto checks = [&] {
         try {
@@ -279,7 +280,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
             fit.chart.clear();  // the window makes them
         }
     };
-    side_by_side(n >= parts_apart, checks, series_and_chart);
+    side_by_side(n >= parts_apart, series_and_chart, checks);
     fit.shown = PredictionShown{std::move(shown_x), std::move(simulated), std::move(residual), std::move(relative_error), n,
                                 {{"a", round6(written.a)}, {"b", round6(written.b)}}, shown_mean, {}, {}, 0, 0};
     return fit;
