@@ -69,6 +69,9 @@ MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QsciScintilla
     setUtf8(true);
     setEolMode(EolWindows);
     setWrapMode(WrapNone);
+    // The box shows no annotations; while they may show, the editor visits every line of a
+    // document it is given, 12 ms for a million lines on the window's thread.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, 3L);
     // The program's font, which shows Chinese; the horizontal scroll bar follows the longest line.
