@@ -9,11 +9,13 @@ namespace grey {
 
 namespace {
 constexpr const char* gap = "    ";
-}
 
-std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
-    return lines_in_pieces(2, n, 56, [&](std::string& text, std::size_t k) {
-        // The row in a local buffer first, appended once.
+// One row of fit_rows_text, in a local buffer first, appended once.
+struct FitRowWriter {
+    const Series& simulated;
+    const Series& residual;
+    const Series& relative_error;
+    void operator()(std::string& text, std::size_t k) const {
         char row[4 * (max_number_text_bytes + 4) + 2];
         char* out = write_signed_whole_text(row, k);
         for (const Series* column : {&simulated, &residual, &relative_error}) {
@@ -23,7 +25,19 @@ std::string fit_rows_text(const Series& simulated, const Series& residual, const
         *out++ = '\r';
         *out++ = '\n';
         text.append(row, static_cast<std::size_t>(out - row));
-    });
+    }
+};
+constexpr std::size_t fit_row_bytes = 56;
+
+}  // namespace
+
+std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {
+    return lines_in_pieces(2, n, fit_row_bytes, FitRowWriter{simulated, residual, relative_error});
+}
+
+bool fit_rows_in_pieces(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n,
+                        const PieceTaker& taker) {
+    return lines_in_ordered_pieces(2, n, fit_row_bytes, FitRowWriter{simulated, residual, relative_error}, taker);
 }
 
 RowList fit_rows(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 
+#include "shell/parallel_pieces.h"
 #include "shell/row_list.h"
 #include "shell/series.h"
 
@@ -11,6 +12,10 @@ namespace grey {
 // S(k), four blanks, S(simulated), four blanks, S(residual), four blanks,
 // S(relative error), carriage return and line feed.
 std::string fit_rows_text(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n);
+// The same text handed to `taker` in ordered pieces while later ones are still being built
+// (lines_in_ordered_pieces); false when the taker stopped.
+bool fit_rows_in_pieces(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n,
+                        const PieceTaker& taker);
 
 // The same lines as rows of a list box, without the line ends.
 RowList fit_rows(const Series& simulated, const Series& residual, const Series& relative_error, std::size_t n);

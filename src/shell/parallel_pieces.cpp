@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -23,6 +27,45 @@ constexpr std::size_t lines_per_piece = 50'000;
 // than that only wait for each other in the kernel's page allocator.
 constexpr std::uintptr_t fault_chunk_bytes = 1 << 20;
 constexpr std::size_t fault_chunks_per_piece = 8;
+// The pieces that are handed on in order: small, so that the taker starts soon after the
+// building does, and large enough that handing one on costs nothing beside it.
+constexpr std::size_t lines_per_ordered_piece = 16'384;
+// How many pieces the builders may be ahead of the taker, per builder: enough that the
+// taker never waits for a builder, few enough that little of the text is held at once.
+constexpr std::size_t pieces_ahead_per_builder = 4;
+constexpr std::size_t lines_sampled = 256;
+
+// Below this size one core maps the pages of a string fast enough.
+constexpr std::size_t least_mapped_in_pieces = std::size_t{4} << 20;
+constexpr std::size_t least_pages_per_piece = 256;
+
+// The size of the text of lines first..last from the lengths of a few lines spread evenly
+// over them, with a little room over, so that an estimate that is short is rare.
+std::size_t estimated_text_size(std::size_t first, std::size_t last,
+                                const std::function<void(std::string&, std::size_t)>& write_line) {
+    const std::size_t count = last - first + 1;
+    const std::size_t samples = std::min(count, lines_sampled);
+    std::string sample;
+    for (std::size_t s = 0; s < samples; ++s) write_line(sample, samples == 1 ? first : first + (count - 1) * s / (samples - 1));
+    const std::size_t estimate = sample.size() * (count / samples) + sample.size() * (count % samples) / samples;
+    return estimate + estimate / 32 + 4096;
+}
+
+// Joins the builder threads on every way out of lines_in_ordered_pieces.
+struct StopAndJoin {
+    std::vector<std::thread>& threads;
+    std::atomic<bool>& stopped;
+    std::mutex& mutex;
+    std::condition_variable& room;
+    ~StopAndJoin() {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+        }
+        room.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+};
 
 }  // namespace
 
@@ -102,12 +145,121 @@ std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t byt
         text.reserve((to - from + 1) * bytes_per_line);
         for (std::size_t k = from; k <= to; ++k) write_line(text, k);
     });
+    if (pieces == 0) return {};
     if (pieces == 1) return std::move(written[0]);
-    std::size_t size = 0;
-    for (std::size_t p = 0; p < pieces; ++p) size += written[p].size();
+    std::vector<std::size_t> offsets(pieces + 1, 0);
+    for (std::size_t p = 0; p < pieces; ++p) offsets[p + 1] = offsets[p] + written[p].size();
+    std::string text = string_mapped_in_pieces(offsets[pieces]);
+    run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t p = from; p <= to; ++p) {
+            std::memcpy(text.data() + offsets[p], written[p].data(), written[p].size());
+            std::string().swap(written[p]);
+        }
+    });
+    return text;
+}
+
+bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,
+                             const std::function<void(std::string&, std::size_t)>& write_line, const PieceTaker& taker) {
+    if (last < first) {
+        taker.expect(0);
+        return true;
+    }
+    const std::size_t count = last - first + 1;
+    const std::size_t pieces = (count - 1) / lines_per_ordered_piece + 1;
+    auto build = [&](std::size_t p) {
+        const std::size_t from = first + p * lines_per_ordered_piece;
+        const std::size_t to = std::min(last, from + (lines_per_ordered_piece - 1));
+        std::string text;
+        text.reserve((to - from + 1) * bytes_per_line);
+        for (std::size_t k = from; k <= to; ++k) write_line(text, k);
+        return text;
+    };
+
+    // Builders claim the pieces in order and stay a few pieces ahead of the taker; the
+    // calling thread takes them, and builds them itself where no builder could start.
+    std::vector<std::string> texts(pieces);
+    std::vector<std::exception_ptr> failures(pieces);
+    std::vector<char> ready(pieces, 0);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    std::size_t taken = 0;
+    std::mutex mutex;
+    std::condition_variable written, room;
+    const std::size_t builders = std::min(pieces, usable_cores() - 1);
+    const std::size_t ahead = std::max<std::size_t>(1, builders) * pieces_ahead_per_builder;
+    auto builder = [&] {
+        for (std::size_t p = next++; p < pieces; p = next++) {
+            {
+                std::unique_lock lock(mutex);
+                room.wait(lock, [&] { return stopped || p < taken + ahead; });
+                if (stopped) return;
+            }
+            std::string text;
+            std::exception_ptr failure;
+            try {
+                text = build(p);
+            } catch (...) {
+                failure = std::current_exception();  // memory running out: thrown on the taker's thread
+            }
+            {
+                const std::lock_guard lock(mutex);
+                texts[p] = std::move(text);
+                failures[p] = failure;
+                ready[p] = 1;
+            }
+            written.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(builders);
+    const StopAndJoin join{threads, stopped, mutex, room};
+    for (std::size_t b = 0; b < builders; ++b) {
+        try {
+            threads.emplace_back(builder);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+
+    taker.expect(estimated_text_size(first, last, write_line));
+    for (std::size_t p = 0; p < pieces; ++p) {
+        std::string text;
+        if (threads.empty()) {
+            text = build(p);
+        } else {
+            std::unique_lock lock(mutex);
+            written.wait(lock, [&] { return ready[p] != 0; });
+            if (failures[p]) std::rethrow_exception(failures[p]);
+            text = std::move(texts[p]);
+        }
+        if (!taker.take(text)) return false;
+        {
+            const std::lock_guard lock(mutex);
+            taken = p + 1;
+        }
+        room.notify_all();
+    }
+    return true;
+}
+
+std::string string_mapped_in_pieces(std::size_t size) {
     std::string text;
     text.reserve(size);
-    for (std::size_t p = 0; p < pieces; ++p) text += written[p];
+#if defined(MADV_POPULATE_WRITE)
+    if (size >= least_mapped_in_pieces) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+        const std::uintptr_t begin = (start + page - 1) / page * page, end = (start + size) / page * page;
+        if (page > 0 && end > begin) {
+            run_in_pieces(0, (end - begin) / page - 1, least_pages_per_piece, [&](std::size_t, std::size_t from, std::size_t to) {
+                // A hint only: where the kernel declines, the first write maps the pages as before.
+                madvise(reinterpret_cast<void*>(begin + from * page), (to - from + 1) * page, MADV_POPULATE_WRITE);
+            });
+        }
+    }
+#endif
+    text.resize(size);
     return text;
 }
 

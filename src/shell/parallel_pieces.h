@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "shell/series.h"
@@ -45,5 +46,26 @@ void side_by_side(bool apart, const First& first, const Second& second) {
 // on several cores and joined in order: the same bytes as one sequential build.
 std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,
                             const std::function<void(std::string& text, std::size_t k)>& write_line);
+
+// Takes a text piece by piece, in order, as lines_in_ordered_pieces builds it: `expect` once
+// first, with the text's size as estimated from a sample of its lines, then `take` for each
+// piece; `take` returning false takes no further piece.
+struct PieceTaker {
+    std::function<void(std::size_t estimated_bytes)> expect;
+    std::function<bool(std::string_view piece)> take;
+};
+
+// The lines first..last as lines_in_pieces writes them, built in pieces of a few thousand
+// lines on several cores and handed to `taker` in order on the calling thread, each as
+// soon as it and those before it are written: the taker works while later pieces are still
+// being built, and the whole text is never held at once. False when the taker stopped.
+bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,
+                             const std::function<void(std::string& text, std::size_t k)>& write_line,
+                             const PieceTaker& taker);
+
+// A string of `size` zero bytes whose pages the kernel maps on several cores at once: a
+// fresh buffer of tens of megabytes otherwise spends most of its first write in page
+// faults on one core.
+std::string string_mapped_in_pieces(std::size_t size);
 
 }  // namespace grey

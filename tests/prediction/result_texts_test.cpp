@@ -34,10 +34,31 @@ TEST(FitRowsText, PiecesJoinInTheOrderOfOneSequentialBuild) {
             e[k] = specials[k % std::size(specials)];
             r[k] = -std::cos(static_cast<double>(k)) / 7;
         }
-        EXPECT_EQ(fit_rows_text(s, e, r, n), one_core_fit_rows(s, e, r, n));
+        const std::string sequential = one_core_fit_rows(s, e, r, n);
+        EXPECT_EQ(fit_rows_text(s, e, r, n), sequential);
+        // Handed on in ordered pieces: the same bytes, the size expected once before them.
+        std::string taken;
+        int expected = 0;
+        const PieceTaker taker{[&](std::size_t) { expected += taken.empty() ? 1 : 100; },
+                               [&](std::string_view piece) {
+                                   taken += piece;
+                                   return true;
+                               }};
+        EXPECT_TRUE(fit_rows_in_pieces(s, e, r, n, taker));
+        EXPECT_EQ(taken, sequential);
+        EXPECT_EQ(expected, 1);
     }
     const Series s = {0, 1, 2.5}, e = {0, 0, -0.5}, r = {0, 0, 25};
     EXPECT_EQ(fit_rows_text(s, e, r, 2), " 2     2.5    -.5     25\r\n");
+}
+
+TEST(FitRowsText, ATakerThatStopsIsHandedNoFurtherPiece) {
+    const std::size_t n = 200'000;
+    const Series s(n + 1, 1.5), e(n + 1, -2), r(n + 1, 0.25);
+    int pieces = 0;
+    const PieceTaker stops_at_the_second{[](std::size_t) {}, [&](std::string_view) { return ++pieces < 2; }};
+    EXPECT_FALSE(fit_rows_in_pieces(s, e, r, n, stops_at_the_second));
+    EXPECT_EQ(pieces, 2);
 }
 
 }  // namespace

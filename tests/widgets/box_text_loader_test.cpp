@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <thread>
 
+#include "shell/parallel_pieces.h"
 #include "shell/windows/box_text_loader.h"
 
 namespace grey {
@@ -76,6 +77,26 @@ TEST_F(BoxTextLoaderTest, AReadOnlyBoxStaysReadOnlyAndAnUntakenLoaderChangesNoth
     EXPECT_EQ(box->lines(), 1'000'001);
     QTest::keyClicks(box, "x");
     EXPECT_EQ(box->box_text(), million);
+}
+
+TEST_F(BoxTextLoaderTest, ATextTakenInPiecesAsTheyAreBuiltIsTheTextSetWhole) {
+    auto write_line = [](std::string& text, std::size_t k) {
+        text += std::to_string(k * 7919);
+        text += k % 3 ? "中\r\n" : "\r\n";
+    };
+    MultiLineBox* set_whole = new MultiLineBox(&form, "SetWhole");
+    for (std::size_t last : {3u, 100'000u}) {  // one piece, and several
+        SCOPED_TRACE(last);
+        BoxTextLoader loader(box);
+        bool loaded = false;
+        std::thread worker([&] { loaded = lines_in_ordered_pieces(1, last, 16, write_line, loader.piece_taker()); });
+        worker.join();
+        ASSERT_TRUE(loaded && loader.loaded());
+        loader.take();
+        set_whole->set_box_text(lines_in_pieces(1, last, 16, write_line));
+        EXPECT_EQ(box->box_text(), set_whole->box_text());
+        EXPECT_EQ(box->lines(), set_whole->lines());
+    }
 }
 
 }  // namespace

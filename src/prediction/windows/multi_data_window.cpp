@@ -250,9 +250,13 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
                                                      std::optional<double> gm11_a) const {
     ShownFit fit;
     if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
-        fit.text = fit_rows_text(simulated, residual, relative_error, n);
-        // Text3 takes the rows as they are built: only a swap is left for the window.
-        if (fit_text_loader_ && fit_text_loader_->load(fit.text)) std::string().swap(fit.text);
+        // Text3's editor takes the rows piece by piece while later ones are still being
+        // built: only a swap is left for the window. Where it found no memory, the window
+        // sets the text.
+        const bool loaded = fit_text_loader_ && fit_rows_in_pieces(simulated, residual, relative_error, n,
+                                                                   fit_text_loader_->piece_taker()) &&
+                            fit_text_loader_->loaded();
+        if (!loaded) fit.text = fit_rows_text(simulated, residual, relative_error, n);
     } else {
         fit.rows = fit_rows(simulated, residual, relative_error, n);
     }

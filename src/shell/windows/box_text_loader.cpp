@@ -1,7 +1,7 @@
 #include "shell/windows/box_text_loader.h"
 
 #include <cstddef>
-#include <utility>
+#include <new>
 
 #include "shell/windows/long_line_styles.h"
 
@@ -31,31 +31,57 @@ EDITOR_INTERFACE_CALL EditorLoader* loader_of(void* pointer) { return static_cas
 }  // namespace
 
 BoxTextLoader::BoxTextLoader(MultiLineBox* box) : box_(box) {
-    loader_ = reinterpret_cast<void*>(
-        box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
-    long_line_loader_ = reinterpret_cast<void*>(
-        box_->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL, static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT)));
+    editor_function_ = reinterpret_cast<EditorFunction>(box_->SendScintilla(QsciScintillaBase::SCI_GETDIRECTFUNCTION));
+    editor_ = static_cast<std::intptr_t>(box_->SendScintilla(QsciScintillaBase::SCI_GETDIRECTPOINTER));
 }
 
 EDITOR_INTERFACE_CALL BoxTextLoader::~BoxTextLoader() {
     if (loader_) loader_of(loader_)->Release();
-    if (long_line_loader_) loader_of(long_line_loader_)->Release();
 }
 
-EDITOR_INTERFACE_CALL bool BoxTextLoader::load(std::string_view text) {
-    // In one piece: the editor then sizes its buffer once, where pieces would grow it step
-    // by step, each step a copy of all before it.
-    if (!loader_) return false;
-    if (has_long_line(text)) std::swap(loader_, long_line_loader_);
-    if (!loader_) return false;
-    loaded_ = loader_of(loader_)->AddData(text.data(), static_cast<std::ptrdiff_t>(text.size())) == 0;
+bool BoxTextLoader::create(std::size_t bytes, bool with_styles) {
+    // The loader's buffer is sized (and cleared) here, on the worker, rather than grown
+    // piece by piece, each growth a copy of all before it. A text with a long line keeps
+    // style bytes (long_line_styles.h).
+    if (loader_ || failed_ || !editor_function_) return false;
+    const long options = with_styles ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+    try {
+        loader_ = reinterpret_cast<void*>(editor_function_(editor_, QsciScintillaBase::SCI_CREATELOADER, bytes, options));
+    } catch (const std::bad_alloc&) {
+        loader_ = nullptr;
+    }
+    failed_ = !loader_;
+    loaded_ = !failed_;
     return loaded_;
+}
+
+bool BoxTextLoader::expect(std::size_t bytes) {
+    // Pieces go into a document without style bytes; one with a long line moves to one with
+    // them when the box shows it.
+    return create(bytes, false);
+}
+
+EDITOR_INTERFACE_CALL bool BoxTextLoader::add(std::string_view piece) {
+    if (!loaded_) return false;
+    loaded_ = loader_of(loader_)->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) == 0;
+    failed_ = !loaded_;
+    return loaded_;
+}
+
+bool BoxTextLoader::load(std::string_view text) {
+    // Sized by the one piece itself: the editor then makes its buffer just that large.
+    return create(0, has_long_line(text)) && add(text);
+}
+
+PieceTaker BoxTextLoader::piece_taker() {
+    return {[this](std::size_t bytes) { expect(bytes); }, [this](std::string_view piece) { return add(piece); }};
 }
 
 EDITOR_INTERFACE_CALL void BoxTextLoader::take() {
     if (!loader_ || !loaded_) return;
     void* document = loader_of(loader_)->ConvertToDocument();
     loader_ = nullptr;
+    loaded_ = false;
     box_->show_document(document);
 }
 
