@@ -18,6 +18,9 @@ bool has_box_line_ends(std::string_view text);
 // The box text, as the windows read it, of what the editor holds: every line end and every
 // Unicode line or paragraph separator becomes CR LF, and a no-break space becomes a space,
 // the plain text a text editor hands out.
+// A long text is converted in parts on several cores, with the same bytes.
 std::string box_text_of_editor(std::string_view held);
+// The same in `parts` parts side by side, so that tests can put the borders where they want.
+std::string box_text_of_editor_in_parts(std::string_view held, std::size_t parts);
 
 }  // namespace grey

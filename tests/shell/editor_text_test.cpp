@@ -58,5 +58,23 @@ TEST(EditorText, ConvertsAsTheByteByByteReadingDoes) {
     }
 }
 
+TEST(EditorText, PartsSideBySideGiveTheBytesOfOnePass) {
+    // Borders anywhere: inside CR LF, between the bytes of a separator or a no-break space.
+    std::mt19937 random(1230);
+    for (int round = 0; round < 600; ++round) {
+        const std::string text = random_text(random, static_cast<std::size_t>(round % 61));
+        const std::string expected = simple_conversion(text, true);
+        for (std::size_t parts : {std::size_t{2}, std::size_t{3}, std::size_t{7}, text.size()}) {
+            EXPECT_EQ(box_text_of_editor_in_parts(text, parts), expected) << parts << testing::PrintToString(text);
+        }
+    }
+    // Long texts take the parts of the cores, as the windows read and write them.
+    const std::string changed = random_text(random, 600'000), plain(3'000'000, '7');
+    for (const std::string& text : {changed, plain}) {
+        EXPECT_EQ(box_text_of_editor(text), simple_conversion(text, true));
+        EXPECT_EQ(editor_text_of(text), simple_conversion(text, false));
+    }
+}
+
 }  // namespace
 }  // namespace grey
