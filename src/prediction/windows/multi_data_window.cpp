@@ -249,23 +249,25 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
                                                      Series residual, Series relative_error, double mean_relative_error,
                                                      std::optional<double> gm11_a) const {
     ShownFit fit;
-    if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
-        // Text3's editor takes the rows piece by piece while later ones are still being
-        // built: only a swap is left for the window. Where it found no memory, the window
-        // sets the text.
-        const bool loaded = fit_text_loader_ && fit_rows_in_pieces(simulated, residual, relative_error, n,
-                                                                   fit_text_loader_->piece_taker()) &&
-                            fit_text_loader_->loaded();
-        if (!loaded) fit.text = fit_rows_text(simulated, residual, relative_error, n);
-    } else {
-        fit.rows = fit_rows(simulated, residual, relative_error, n);
-    }
     const double shown_mean = round6(mean_relative_error);
+    const auto rows = [&] {
+        if (texts_.form.fit_shown == MultiDataTexts::FitShown::text_box) {
+            // Text3's editor takes the rows piece by piece while later ones are still being
+            // built: only a swap is left for the window. Where it found no memory, the
+            // window sets the text.
+            const bool loaded = fit_text_loader_ && fit_rows_in_pieces(simulated, residual, relative_error, n,
+                                                                       fit_text_loader_->piece_taker()) &&
+                                fit_text_loader_->loaded();
+            if (!loaded) fit.text = fit_rows_text(simulated, residual, relative_error, n);
+        } else {
+            fit.rows = fit_rows(simulated, residual, relative_error, n);
+        }
+    };
     // The rows show simulated and residual as they stand.
     const FitToCheck shown = {x, simulated, residual, n, shown_mean};
-    // The checks, the copy of the series kept for the exports and the chart's points read the
-    // fit apart: side by side when it is long. The copy is made on this thread, whose memory
-    // the window's other results come from.
+    // The rows, the checks, the copy of the series kept for the exports and the chart's points
+    // read the fit apart: side by side when it is long. The copy is made on this thread, whose
+    // memory the window's other results come from; the rows, the longest, beside.
     Series shown_x;
     const auto checks = [&] {
         try {
@@ -284,7 +286,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
             fit.chart.clear();  // the window makes them
         }
     };
-    side_by_side(n >= parts_apart, series_and_chart, checks);
+    side_by_side(n >= parts_apart, series_and_chart, [&] { side_by_side(n >= parts_apart, rows, checks); });
     fit.shown = PredictionShown{std::move(shown_x), std::move(simulated), std::move(residual), std::move(relative_error), n,
                                 {{"a", round6(written.a)}, {"b", round6(written.b)}}, shown_mean, {}, {}, 0, 0};
     return fit;

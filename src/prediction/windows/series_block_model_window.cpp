@@ -25,6 +25,9 @@
 namespace grey {
 namespace {
 
+// A fit of this many data makes its texts side by side.
+constexpr std::size_t parts_apart = 1 << 16;
+
 constexpr const char* context = "SeriesBlockModelWindow";
 
 namespace text {
@@ -309,9 +312,7 @@ void SeriesBlockModelWindow::run(std::size_t steps) {
             }
             answer = fit_model(reading.block, steps);
             if (const auto* model = std::get_if<ShownModel>(&*answer); model && !watch.stopped()) {
-                texts = shown_texts(*model);
-                // Text3 takes the rows as they are built: only a swap is left for the window.
-                if (fit_loader.load(texts.fit)) std::string().swap(texts.fit);
+                texts = shown_texts(*model, &fit_loader);
             }
         });
         if (!finished || !block_read(reading) || !answer) return;
@@ -368,7 +369,7 @@ std::string SeriesBlockModelWindow::refusal_message(ModelRefusal refusal) const 
     return text(text::beyond_range);
 }
 
-SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const ShownModel& model) {
+SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const ShownModel& model, BoxTextLoader* fit_loader) {
     const std::size_t n = model.n, last = n + model.steps;
     const FittedSeries& fit = model.fit;
     ShownTexts texts;
@@ -381,10 +382,19 @@ SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const Sho
     const Series simulated = rounded_for_display(fit.simulated, last);
     const Series residual = rounded_for_display(fit.residual, n);
     const Series relative_error = rounded_for_display(fit.relative_error, n);
-    texts.checks = checks_text(model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
-                                            model.level_ratio_check, model.deviation_a));
-    texts.fit = fit_rows_text(simulated, residual, relative_error, n);
-    texts.forecasts = forecast_rows(simulated, n + 1, last);
+    // Text3 takes the rows as they are built (only a swap is left for the window) while the
+    // checks and the forecasts are made beside, when the fit is long.
+    const auto rows = [&] {
+        const bool loaded = fit_loader && fit_rows_in_pieces(simulated, residual, relative_error, n, fit_loader->piece_taker()) &&
+                            fit_loader->loaded();
+        if (!loaded) texts.fit = fit_rows_text(simulated, residual, relative_error, n);
+    };
+    const auto checks_and_forecasts = [&] {
+        texts.checks = checks_text(model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},
+                                                model.level_ratio_check, model.deviation_a));
+        texts.forecasts = forecast_rows(simulated, n + 1, last);
+    };
+    side_by_side(n >= parts_apart, rows, checks_and_forecasts);
     return texts;
 }
 

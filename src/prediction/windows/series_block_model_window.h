@@ -103,7 +103,9 @@ private:
         std::string parameters, fit, checks;  // `fit` is emptied once Text3's loader holds it
         RowList forecasts;
     };
-    static ShownTexts shown_texts(const ShownModel& model);
+    // With `fit_loader`, Text3's editor takes the fit rows while they are built, and `fit`
+    // stays empty once it holds them.
+    static ShownTexts shown_texts(const ShownModel& model, BoxTextLoader* fit_loader);
     // The tables of result_tables, made off the window.
     std::vector<Table> result_tables_of(const ShownModel& model, std::optional<Table> checks) const;
     bool block_read(const SeriesBlockReading& reading);
