@@ -30,9 +30,10 @@ constexpr std::size_t fault_chunks_per_piece = 8;
 // The pieces that are handed on in order: small, so that the taker starts soon after the
 // building does, and large enough that handing one on costs nothing beside it.
 constexpr std::size_t lines_per_ordered_piece = 16'384;
-// How many pieces the builders may be ahead of the taker, per builder: enough that the
-// taker never waits for a builder, few enough that little of the text is held at once.
-constexpr std::size_t pieces_ahead_per_builder = 4;
+// How many pieces beyond one per builder may wait for the taker: builders write their
+// pieces several times faster than an editor takes them in, so a few keep the taker busy
+// while little of the text is held at once.
+constexpr std::size_t pieces_waiting = 4;
 constexpr std::size_t lines_sampled = 256;
 
 // Below this size one core maps the pages of a string fast enough.
@@ -187,7 +188,7 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
     std::mutex mutex;
     std::condition_variable written, room;
     const std::size_t builders = std::min(pieces, usable_cores() - 1);
-    const std::size_t ahead = std::max<std::size_t>(1, builders) * pieces_ahead_per_builder;
+    const std::size_t ahead = builders + pieces_waiting;
     auto builder = [&] {
         for (std::size_t p = next++; p < pieces; p = next++) {
             {
