@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <cstdint>
+#include <system_error>
 #include <algorithm>
 #include <cstdint>
 
@@ -84,6 +86,7 @@ MultiLineBox::MultiLineBox(QWidget* parent, const QString& name) : QsciScintilla
 }
 
 MultiLineBox::~MultiLineBox() {
+    if (releasing_.joinable()) releasing_.join();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, first_document_);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, first_document_);
 }
@@ -135,8 +138,11 @@ void MultiLineBox::replace_text(std::string_view text, bool with_styles) {
 void MultiLineBox::show_document(void* document) {
     // What the editor keeps with a document: read-only, the encoding, the line ends, undo.
     const bool read_only = isReadOnly();
+    void* shown = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, shown);
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
+    release_aside(shown);
     setUtf8(true);
     setEolMode(EolWindows);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
@@ -147,6 +153,23 @@ void MultiLineBox::show_document(void* document) {
     if (with_styles != long_lines_) show_long_lines(with_styles);
     // A document without style bytes holding a long line: its text moves to one with them.
     if (!long_lines_ && has_long_line(held_text())) move_to_long_lines();
+}
+
+void MultiLineBox::release_aside(void* document) {
+    // No view shows the document now: only the thread below touches it, through the
+    // editor's message function, which for a release touches nothing else.
+    using EditorFunction = std::intptr_t (*)(std::intptr_t, unsigned int, std::uintptr_t, std::intptr_t);
+    const auto release = reinterpret_cast<EditorFunction>(SendScintilla(SCI_GETDIRECTFUNCTION));
+    const auto editor = static_cast<std::intptr_t>(SendScintilla(SCI_GETDIRECTPOINTER));
+    auto release_document = [release, editor, document] {
+        release(editor, SCI_RELEASEDOCUMENT, 0, reinterpret_cast<std::intptr_t>(document));
+    };
+    if (releasing_.joinable()) releasing_.join();
+    try {
+        releasing_ = std::thread(release_document);
+    } catch (const std::system_error&) {
+        release_document();
+    }
 }
 
 std::string_view MultiLineBox::held_text() const {

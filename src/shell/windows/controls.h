@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -62,7 +63,8 @@ public:
     // A read-only box shows results: the user can select and copy, not change them.
     void set_read_only(bool read_only) { setReadOnly(read_only); }
     // Shows `document`, a reference to an editor document that the box takes over, as its
-    // whole text; the undo history starts afresh.
+    // whole text; the undo history starts afresh. The document shown before is released on
+    // a thread of its own: the buffers of a long text take milliseconds to free.
     void show_document(void* document);
     // Whether the box keeps its text in the styles of long lines (long_line_styles.h): the
     // text last set or shown has a line wider than any screen.
@@ -109,6 +111,8 @@ private:
     std::string_view held_text() const;
     // The text moves, as it is, to a document with style bytes.
     void move_to_long_lines();
+    // Releases `document`, which no view shows, on the thread `releasing_`.
+    void release_aside(void* document);
     // Shows a new empty document, with a style byte per character or without.
     void show_empty_document(bool with_styles);
     // Sets the view up for a document with the styles of long lines, or back.
@@ -120,6 +124,7 @@ private:
     SpreadsheetPaste spreadsheet_paste_ = SpreadsheetPaste::as_is;
     void* first_document_ = nullptr;
     bool long_lines_ = false;
+    std::thread releasing_;  // releases the document shown before
 };
 
 class RowListModel : public QAbstractListModel {
