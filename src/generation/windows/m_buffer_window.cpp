@@ -132,6 +132,24 @@ void MBufferWindow::generate(GenerationOperator op) {
                 if (run.stopped || !within_range(run.y, n)) return;
                 in_range = true;
                 round_as_computed(op, run.y, n);
+                // Text2's editor takes the lines piece by piece while later ones are still
+                // being built, once their estimated size fits; the same memory check as for
+                // the whole text is made on their actual size, and where the lines did not
+                // go into the editor, they are built whole as before.
+                std::uint64_t estimate = 0, taken = 0;
+                const PieceTaker taker{[&](std::size_t bytes) {
+                                           estimate = bytes;
+                                           if (!watch.stopped() && fits_in_memory(generation_show_bytes(n, bytes))) loader.expect(bytes);
+                                       },
+                                       [&](std::string_view piece) {
+                                           taken += piece.size();
+                                           return loader.add(piece);
+                                       }};
+                if (generated_lines_in_pieces(run.y, n, taker) && loader.loaded()) {
+                    show_bytes = generation_show_bytes(n, taken);
+                    if (taken <= estimate || fits_in_memory(show_bytes)) return;
+                }
+                loader.drop();
                 lines = generated_lines_text(run.y, n);
                 show_bytes = generation_show_bytes(n, lines.size());
                 if (watch.stopped() || !fits_in_memory(show_bytes)) return;

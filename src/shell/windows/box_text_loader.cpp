@@ -35,8 +35,12 @@ BoxTextLoader::BoxTextLoader(MultiLineBox* box) : box_(box) {
     editor_ = static_cast<std::intptr_t>(box_->SendScintilla(QsciScintillaBase::SCI_GETDIRECTPOINTER));
 }
 
-EDITOR_INTERFACE_CALL BoxTextLoader::~BoxTextLoader() {
+EDITOR_INTERFACE_CALL BoxTextLoader::~BoxTextLoader() { drop(); }
+
+EDITOR_INTERFACE_CALL void BoxTextLoader::drop() {
     if (loader_) loader_of(loader_)->Release();
+    loader_ = nullptr;
+    loaded_ = failed_ = false;
 }
 
 bool BoxTextLoader::create(std::size_t bytes, bool with_styles) {

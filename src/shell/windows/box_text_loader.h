@@ -33,6 +33,8 @@ public:
     // expect and add as the taker of a text built in ordered pieces.
     PieceTaker piece_taker();
     bool loaded() const { return loaded_; }
+    // Drops what was loaded, or a failed loading, so that the text can be loaded afresh.
+    void drop();
     // The loaded text becomes the box's whole text, as set_box_text would leave it.
     void take();
     // The box shows the loaded text, or `text` where nothing was loaded.
