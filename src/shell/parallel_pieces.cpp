@@ -248,11 +248,12 @@ std::string string_mapped_in_pieces(std::size_t size) {
     std::string text;
     text.reserve(size);
 #if defined(MADV_POPULATE_WRITE)
-    if (size >= least_mapped_in_pieces) {
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const long page_size = sysconf(_SC_PAGESIZE);
+    if (size >= least_mapped_in_pieces && page_size > 0) {
+        const auto page = static_cast<std::uintptr_t>(page_size);
         const auto start = reinterpret_cast<std::uintptr_t>(text.data());
         const std::uintptr_t begin = (start + page - 1) / page * page, end = (start + size) / page * page;
-        if (page > 0 && end > begin) {
+        if (end > begin) {
             run_in_pieces(0, (end - begin) / page - 1, least_pages_per_piece, [&](std::size_t, std::size_t from, std::size_t to) {
                 // A hint only: where the kernel declines, the first write maps the pages as before.
                 madvise(reinterpret_cast<void*>(begin + from * page), (to - from + 1) * page, MADV_POPULATE_WRITE);
