@@ -168,18 +168,22 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
     }
     const std::size_t count = last - first + 1;
     const std::size_t pieces = (count - 1) / lines_per_ordered_piece + 1;
-    auto build = [&](std::size_t p) {
+    auto build = [&](std::size_t p, std::string& text) {
         const std::size_t from = first + p * lines_per_ordered_piece;
         const std::size_t to = std::min(last, from + (lines_per_ordered_piece - 1));
-        std::string text;
+        text.clear();
         text.reserve((to - from + 1) * bytes_per_line);
         for (std::size_t k = from; k <= to; ++k) write_line(text, k);
-        return text;
     };
 
     // Builders claim the pieces in order and stay a few pieces ahead of the taker; the
     // calling thread takes them, and builds them itself where no builder could start.
-    std::vector<std::string> texts(pieces);
+    // Piece p is written into slot p % ahead, free again once piece p - ahead is taken: the
+    // slots are allocated once, not a string per piece on each builder's thread, where the
+    // allocator would keep the memory of each.
+    const std::size_t builders = std::min(pieces, usable_cores() - 1);
+    const std::size_t ahead = builders + pieces_waiting;
+    std::vector<std::string> slots(std::min(pieces, ahead));
     std::vector<std::exception_ptr> failures(pieces);
     std::vector<char> ready(pieces, 0);
     std::atomic<std::size_t> next{0};
@@ -187,8 +191,6 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
     std::size_t taken = 0;
     std::mutex mutex;
     std::condition_variable written, room;
-    const std::size_t builders = std::min(pieces, usable_cores() - 1);
-    const std::size_t ahead = builders + pieces_waiting;
     auto builder = [&] {
         for (std::size_t p = next++; p < pieces; p = next++) {
             {
@@ -196,16 +198,14 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
                 room.wait(lock, [&] { return stopped || p < taken + ahead; });
                 if (stopped) return;
             }
-            std::string text;
             std::exception_ptr failure;
             try {
-                text = build(p);
+                build(p, slots[p % slots.size()]);
             } catch (...) {
                 failure = std::current_exception();  // memory running out: thrown on the taker's thread
             }
             {
                 const std::lock_guard lock(mutex);
-                texts[p] = std::move(text);
                 failures[p] = failure;
                 ready[p] = 1;
             }
@@ -225,14 +225,13 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
 
     taker.expect(estimated_text_size(first, last, write_line));
     for (std::size_t p = 0; p < pieces; ++p) {
-        std::string text;
+        std::string& text = slots[p % slots.size()];
         if (threads.empty()) {
-            text = build(p);
+            build(p, text);
         } else {
             std::unique_lock lock(mutex);
             written.wait(lock, [&] { return ready[p] != 0; });
             if (failures[p]) std::rethrow_exception(failures[p]);
-            text = std::move(texts[p]);
         }
         if (!taker.take(text)) return false;
         {
