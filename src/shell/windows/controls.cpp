@@ -182,6 +182,8 @@ void MultiLineBox::move_to_long_lines() {
     void* held_document = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
     SendScintilla(SCI_ADDREFDOCUMENT, 0UL, held_document);
     replace_text(held_text(), true);
+    // The thread that released it as the view's must have let go of it first.
+    if (releasing_.joinable()) releasing_.join();
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, held_document);
 }
 
