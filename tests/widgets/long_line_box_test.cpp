@@ -3,6 +3,8 @@
 // copies, moves the caret and takes edits as for any text.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -41,8 +43,25 @@ TEST(LongLineStyles, ALineIsLongPastTheLimitAndItsCharactersAlternate) {
         {"a CR counts in its line", at_limit + "1\r\n", true},
         {"short lines only", short_lines, false},
         {"a long line among short ones", short_lines + at_limit + "11\r\n" + short_lines, true},
+        {"lines at the limit among short ones", short_lines + at_limit + "\r\n" + short_lines + at_limit, false},
+        {"a last line past it after short ones", short_lines + at_limit + "11", true},
     };
     for (const Case& c : cases) EXPECT_EQ(has_long_line(c.text), c.long_line) << c.what;
+    // In parts side by side, a line that crosses a border is seen whole.
+    std::mt19937 random(1230);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        bool long_line = false;
+        for (int line = 0; line < 12; ++line) {
+            const std::size_t length = std::uniform_int_distribution<std::size_t>(0, long_line_bytes + 2)(random);
+            text += std::string(length, 'x');
+            long_line |= length > long_line_bytes;
+            if (line < 11 || round % 2) text += '\n';
+        }
+        for (std::size_t parts : {std::size_t{2}, std::size_t{3}, std::size_t{7}, text.size()}) {
+            EXPECT_EQ(has_long_line_in_parts(text, parts), long_line) << round << " " << parts;
+        }
+    }
 
     std::string styles;
     alternating_character_styles(" .5", styles);

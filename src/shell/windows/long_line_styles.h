@@ -18,7 +18,10 @@ inline constexpr std::size_t long_line_bytes = 1000;
 inline constexpr std::size_t idle_styling_step_bytes = 2'000'000;
 
 // Whether the text (lines ending at line feeds) has a line longer than long_line_bytes.
+// A long text is looked through in parts on several cores.
 bool has_long_line(std::string_view text);
+// The same in `parts` parts side by side, so that tests can put the borders where they want.
+bool has_long_line_in_parts(std::string_view text, std::size_t parts);
 
 // The style bytes of one UTF-8 line: 0 and 1 alternating by character; the bytes of one
 // character share its style.
