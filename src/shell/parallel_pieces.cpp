@@ -118,14 +118,18 @@ std::size_t run_in_pieces(std::size_t first, std::size_t last, std::size_t least
     return pieces;
 }
 
-void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> series) {
-    const auto page_bytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+namespace {
+
+// Has the cores fault in the whole pages of each region (its start and bytes) side by side.
+void fault_in_pieces(const std::vector<std::pair<const void*, std::size_t>>& regions) {
+    const long page_size = sysconf(_SC_PAGESIZE);
+    if (page_size <= 0) return;
+    const auto page_bytes = static_cast<std::uintptr_t>(page_size);
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> chunks;  // whole pages, begin and end
-    for (const auto& [entries, size] : series) {
-        entries->reserve(size);
-        const auto begin = reinterpret_cast<std::uintptr_t>(entries->data());
+    for (const auto& [start, bytes] : regions) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(start);
         const std::uintptr_t first_page = (begin + page_bytes - 1) / page_bytes * page_bytes;
-        const std::uintptr_t end = (begin + size * sizeof(double)) / page_bytes * page_bytes;
+        const std::uintptr_t end = (begin + bytes) / page_bytes * page_bytes;
         for (std::uintptr_t from = first_page; from < end; from += fault_chunk_bytes)
             chunks.emplace_back(from, std::min(end, from + fault_chunk_bytes));
     }
@@ -136,6 +140,17 @@ void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> se
         for (std::size_t c = from; c <= to; ++c)
             madvise(reinterpret_cast<void*>(chunks[c].first), chunks[c].second - chunks[c].first, MADV_POPULATE_WRITE);
     });
+}
+
+}  // namespace
+
+void reserve_in_pieces(std::initializer_list<std::pair<Series*, std::size_t>> series) {
+    std::vector<std::pair<const void*, std::size_t>> regions;
+    for (const auto& [entries, size] : series) {
+        entries->reserve(size);
+        regions.emplace_back(entries->data(), size * sizeof(double));
+    }
+    fault_in_pieces(regions);
 }
 
 std::string lines_in_pieces(std::size_t first, std::size_t last, std::size_t bytes_per_line,
@@ -246,20 +261,7 @@ bool lines_in_ordered_pieces(std::size_t first, std::size_t last, std::size_t by
 std::string string_mapped_in_pieces(std::size_t size) {
     std::string text;
     text.reserve(size);
-#if defined(MADV_POPULATE_WRITE)
-    const long page_size = sysconf(_SC_PAGESIZE);
-    if (size >= least_mapped_in_pieces && page_size > 0) {
-        const auto page = static_cast<std::uintptr_t>(page_size);
-        const auto start = reinterpret_cast<std::uintptr_t>(text.data());
-        const std::uintptr_t begin = (start + page - 1) / page * page, end = (start + size) / page * page;
-        if (end > begin) {
-            run_in_pieces(0, (end - begin) / page - 1, least_pages_per_piece, [&](std::size_t, std::size_t from, std::size_t to) {
-                // A hint only: where the kernel declines, the first write maps the pages as before.
-                madvise(reinterpret_cast<void*>(begin + from * page), (to - from + 1) * page, MADV_POPULATE_WRITE);
-            });
-        }
-    }
-#endif
+    fault_in_pieces({{text.data(), size}});
     text.resize(size);
     return text;
 }
