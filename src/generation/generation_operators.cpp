@@ -22,19 +22,28 @@ std::uint64_t block_terms(std::size_t n, std::size_t first, std::size_t count) {
     return count * longest - count * (count - 1) / 2;
 }
 
+// Steps of a block between two looks at Cancel: a block of a long series is long, and
+// Cancel must not wait for it to end.
+constexpr std::size_t steps_between_looks = 1 << 16;
+
 // y(first .. first + count - 1), count <= block_lanes. Lane j sums x(first + j) .. x(n);
 // while every lane still has terms they advance together, then each finishes alone.
-void weakening_block(const double* x, std::size_t n, std::size_t first, std::size_t count, double* y) {
+// False, with y unfinished, when the watch was stopped meanwhile.
+bool weakening_block(const double* x, std::size_t n, std::size_t first, std::size_t count, double* y, const WorkWatch* watch) {
     double sums[block_lanes] = {};
     std::size_t common = 0;  // terms every lane has added
     if (count == block_lanes) {
         TwoSums s0 = {0, 0}, s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
         const std::size_t steps = n - (first + block_lanes - 1) + 1;
-        for (std::size_t t = 0; t < steps; ++t) {
-            TwoSums v[block_lanes / 2];
-            std::memcpy(v, x + first + t, sizeof v);
-            s0 += v[0], s1 += v[1], s2 += v[2], s3 += v[3];
-            s4 += v[4], s5 += v[5], s6 += v[6], s7 += v[7];
+        for (std::size_t stretch = 0; stretch < steps; stretch += steps_between_looks) {
+            if (watch && watch->stopped()) return false;
+            const std::size_t end = std::min(steps, stretch + steps_between_looks);
+            for (std::size_t t = stretch; t < end; ++t) {
+                TwoSums v[block_lanes / 2];
+                std::memcpy(v, x + first + t, sizeof v);
+                s0 += v[0], s1 += v[1], s2 += v[2], s3 += v[3];
+                s4 += v[4], s5 += v[5], s6 += v[6], s7 += v[7];
+            }
         }
         const TwoSums lanes[block_lanes / 2] = {s0, s1, s2, s3, s4, s5, s6, s7};
         std::memcpy(sums, lanes, sizeof sums);
@@ -46,6 +55,7 @@ void weakening_block(const double* x, std::size_t n, std::size_t first, std::siz
         for (std::size_t k = i + common; k <= n; ++k) s += x[k];
         y[i] = s / static_cast<double>((n + 1) - i);
     }
+    return true;
 }
 
 // Below this many terms a run is too short to be worth a thread.
@@ -67,7 +77,7 @@ std::optional<Series> weakening_buffer(const Series& x, std::size_t n, WorkWatch
             if (block >= blocks) return;
             const std::size_t first = 1 + block * block_lanes;
             const std::size_t count = std::min(block_lanes, n - first + 1);
-            weakening_block(x.data(), n, first, count, y.data());
+            if (!weakening_block(x.data(), n, first, count, y.data(), watch)) return;
             if (watch) watch->done.fetch_add(block_terms(n, first, count), std::memory_order_relaxed);
         }
     };

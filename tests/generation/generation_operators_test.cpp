@@ -114,6 +114,18 @@ TEST(GenerationOperators, SumsKeepTheirOrderToTheLastBit) {
     }
 }
 
+// A block of a series longer than the stretch between two looks at Cancel sums on across
+// the stretches in the same order.
+TEST(GenerationOperators, LongBlocksSumInOrderAcrossTheirStretches) {
+    const std::size_t n = 70'000;
+    const Series x = rough_series(n, 11);
+    const Series weak = *weakening_buffer(x, n);
+    for (std::size_t i = 1; i <= 40; ++i) {
+        const double expected = fresh_sum(x, i, n) / static_cast<double>((n + 1) - i);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(weak[i]), std::bit_cast<std::uint64_t>(expected)) << i;
+    }
+}
+
 TEST(GenerationOperators, SumStartsFromZero) {
     // 0 + (-0) is +0: a sum of negative zeros is a positive zero.
     const Series x = series_of({-0.0, -0.0});
