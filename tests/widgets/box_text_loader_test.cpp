@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <atomic>
 #include <thread>
 
 #include "shell/parallel_pieces.h"
@@ -97,6 +98,27 @@ TEST_F(BoxTextLoaderTest, ATextTakenInPiecesAsTheyAreBuiltIsTheTextSetWhole) {
         EXPECT_EQ(box->box_text(), set_whole->box_text());
         EXPECT_EQ(box->lines(), set_whole->lines());
     }
+}
+
+// Cancel during a text built in pieces: the pieces built after it are not taken, the
+// pipeline ends, and the box keeps its text.
+TEST_F(BoxTextLoaderTest, ACancelledTextTakesNoFurtherPieceAndLeavesTheBox) {
+    box->set_box_text("before");
+    WorkWatch watch;
+    BoxTextLoader loader(box);
+    loader.stop_with(&watch);
+    std::atomic<std::size_t> written{0};  // lines are written on several cores
+    auto write_line = [&](std::string& text, std::size_t k) {
+        if (++written == 50'000) watch.stop = true;  // Cancel, while the lines are built
+        text += std::to_string(k) + "\r\n";
+    };
+    bool loaded = true;
+    std::thread worker([&] { loaded = lines_in_ordered_pieces(1, 1'000'000, 8, write_line, loader.piece_taker()); });
+    worker.join();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loader.stopped());
+    EXPECT_LT(written, 1'000'000u);
+    EXPECT_EQ(box->box_text(), "before");
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ void MBufferWindow::generate(GenerationOperator op) {
                                            if (!watch.stopped() && fits_in_memory(generation_show_bytes(n, bytes))) loader.expect(bytes);
                                        },
                                        [&](std::string_view piece) {
+                                           if (watch.stopped()) return false;  // Cancel: no further piece
                                            taken += piece.size();
                                            return loader.add(piece);
                                        }};
@@ -149,6 +150,7 @@ void MBufferWindow::generate(GenerationOperator op) {
                     show_bytes = generation_show_bytes(n, taken);
                     if (taken <= estimate || fits_in_memory(show_bytes)) return;
                 }
+                if (watch.stopped()) return;
                 loader.drop();
                 lines = generated_lines_text(run.y, n);
                 show_bytes = generation_show_bytes(n, lines.size());

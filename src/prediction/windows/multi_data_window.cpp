@@ -182,6 +182,7 @@ void MultiDataWindow::compute() {
     WorkWatch watch;
     std::optional<BoxTextLoader> fit_loader;
     if (fit_text_) fit_loader.emplace(fit_text_);
+    if (fit_loader) fit_loader->stop_with(&watch);
     fit_text_loader_ = fit_loader ? &*fit_loader : nullptr;
     const struct LoaderDone {
         BoxTextLoader*& loader;
@@ -258,7 +259,7 @@ MultiDataWindow::ShownFit MultiDataWindow::shown_fit(const Series& x, std::size_
             const bool loaded = fit_text_loader_ && fit_rows_in_pieces(simulated, residual, relative_error, n,
                                                                        fit_text_loader_->piece_taker()) &&
                                 fit_text_loader_->loaded();
-            if (!loaded) fit.text = fit_rows_text(simulated, residual, relative_error, n);
+            if (!loaded && !(fit_text_loader_ && fit_text_loader_->stopped())) fit.text = fit_rows_text(simulated, residual, relative_error, n);
         } else {
             fit.rows = fit_rows(simulated, residual, relative_error, n);
         }

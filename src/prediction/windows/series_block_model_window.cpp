@@ -298,6 +298,7 @@ void SeriesBlockModelWindow::run(std::size_t steps) {
         ShownTexts texts;
         BoxTextLoader fit_loader(Text3);
         WorkWatch watch;
+        fit_loader.stop_with(&watch);
         const bool finished = run_with_progress(form(), watch, [&] {
             reading = read_series_block(typed);
             if (reading.error || reading.block.rows.empty() || watch.stopped()) return;
@@ -387,7 +388,7 @@ SeriesBlockModelWindow::ShownTexts SeriesBlockModelWindow::shown_texts(const Sho
     const auto rows = [&] {
         const bool loaded = fit_loader && fit_rows_in_pieces(simulated, residual, relative_error, n, fit_loader->piece_taker()) &&
                             fit_loader->loaded();
-        if (!loaded) texts.fit = fit_rows_text(simulated, residual, relative_error, n);
+        if (!loaded && !(fit_loader && fit_loader->stopped())) texts.fit = fit_rows_text(simulated, residual, relative_error, n);
     };
     const auto checks_and_forecasts = [&] {
         texts.checks = checks_text(model_checks({model.x, fit.simulated, fit.residual, n, fit.mean_relative_error},

@@ -78,7 +78,7 @@ bool BoxTextLoader::load(std::string_view text) {
 }
 
 PieceTaker BoxTextLoader::piece_taker() {
-    return {[this](std::size_t bytes) { expect(bytes); }, [this](std::string_view piece) { return add(piece); }};
+    return {[this](std::size_t bytes) { expect(bytes); }, [this](std::string_view piece) { return !stopped() && add(piece); }};
 }
 
 EDITOR_INTERFACE_CALL void BoxTextLoader::take() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/parallel_pieces.h"
+#include "shell/work_watch.h"
 #include "shell/windows/controls.h"
 
 namespace grey {
@@ -32,6 +33,10 @@ public:
     bool add(std::string_view piece);
     // expect and add as the taker of a text built in ordered pieces.
     PieceTaker piece_taker();
+    // The taker of piece_taker takes no further piece once `watch` is stopped (Cancel), so
+    // that a cancelled step ends without building the rest of its text.
+    void stop_with(const WorkWatch* watch) { watch_ = watch; }
+    bool stopped() const { return watch_ && watch_->stopped(); }
     bool loaded() const { return loaded_; }
     // Drops what was loaded, or a failed loading, so that the text can be loaded afresh.
     void drop();
@@ -53,6 +58,7 @@ private:
     void* loader_ = nullptr;
     bool loaded_ = false;
     bool failed_ = false;
+    const WorkWatch* watch_ = nullptr;
 };
 
 }  // namespace grey
