@@ -122,6 +122,7 @@ void MBufferWindow::generate(GenerationOperator op) {
     std::uint64_t show_bytes = 0;
     // The editor takes Text2's new text in on the worker too; the window only swaps it in.
     BoxTextLoader loader(Text2);
+    loader.stop_with(&watch);
     try {
         bool in_range = false;
         // The series and its text are built off the window; the boxes change only afterwards.
@@ -142,7 +143,6 @@ void MBufferWindow::generate(GenerationOperator op) {
                                            if (!watch.stopped() && fits_in_memory(generation_show_bytes(n, bytes))) loader.expect(bytes);
                                        },
                                        [&](std::string_view piece) {
-                                           if (watch.stopped()) return false;  // Cancel: no further piece
                                            taken += piece.size();
                                            return loader.add(piece);
                                        }};

@@ -66,7 +66,7 @@ bool BoxTextLoader::expect(std::size_t bytes) {
 }
 
 EDITOR_INTERFACE_CALL bool BoxTextLoader::add(std::string_view piece) {
-    if (!loaded_) return false;
+    if (!loaded_ || stopped()) return false;
     loaded_ = loader_of(loader_)->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) == 0;
     failed_ = !loaded_;
     return loaded_;
@@ -78,7 +78,7 @@ bool BoxTextLoader::load(std::string_view text) {
 }
 
 PieceTaker BoxTextLoader::piece_taker() {
-    return {[this](std::size_t bytes) { expect(bytes); }, [this](std::string_view piece) { return !stopped() && add(piece); }};
+    return {[this](std::size_t bytes) { expect(bytes); }, [this](std::string_view piece) { return add(piece); }};
 }
 
 EDITOR_INTERFACE_CALL void BoxTextLoader::take() {

@@ -33,8 +33,8 @@ public:
     bool add(std::string_view piece);
     // expect and add as the taker of a text built in ordered pieces.
     PieceTaker piece_taker();
-    // The taker of piece_taker takes no further piece once `watch` is stopped (Cancel), so
-    // that a cancelled step ends without building the rest of its text.
+    // No further piece is added (by `add` or the taker of piece_taker) once `watch` is
+    // stopped (Cancel), so that a cancelled step ends without building the rest of its text.
     void stop_with(const WorkWatch* watch) { watch_ = watch; }
     bool stopped() const { return watch_ && watch_->stopped(); }
     bool loaded() const { return loaded_; }
