@@ -9,7 +9,7 @@
 namespace grey {
 namespace {
 
-// Characters of the checks that a text font may lack, set in math.
+// Characters of the checks and of the evaluation's headings that a text font may lack, set in math.
 struct MathCharacter {
     std::string_view character;
     std::string_view latex;
@@ -19,6 +19,7 @@ constexpr MathCharacter math_characters[] = {
     {"ε", "\\ensuremath{\\varepsilon}"}, {"ρ", "\\ensuremath{\\rho}"}, {"σ", "\\ensuremath{\\sigma}"},
     {"ξ", "\\ensuremath{\\xi}"}, {"≥", "\\ensuremath{\\geq}"},     {"≤", "\\ensuremath{\\leq}"},
     {"×", "\\ensuremath{\\times}"}, {"²", "\\textsuperscript{2}"},  {"−", "\\ensuremath{-}"},
+    {"⁺", "\\ensuremath{^{+}}"},      {"⁻", "\\ensuremath{^{-}}"},
 };
 
 // The width of a text in half-width characters: a character beyond ASCII counts two.

@@ -44,6 +44,8 @@ TEST(LatexExport, TablesAreBooktabsWithCaptionsLabelsAndTheShownTexts) {
 
 TEST(LatexExport, SpecialCharactersAreEscapedAndLongTablesBreakAcrossPages) {
     EXPECT_EQ(latex_text("a_b & 50% #1 {x} $ ~ ^ \\"), "a\\_b \\& 50\\% \\#1 \\{x\\} \\$ \\textasciitilde{} \\textasciicircum{} \\textbackslash{}");
+    // The ideals' signs, which the text font lacks.
+    EXPECT_EQ(latex_text("r⁺ r⁻"), "r\\ensuremath{^{+}} r\\ensuremath{^{-}}");
     Table series{"生成序列", {"k", "生成值"}, {}};
     for (int k = 1; k <= 41; ++k) series.rows.push_back({number_cell(std::to_string(k)), number_cell(".5")});
     const std::string latex = latex_tables({series}, "m_buffer");

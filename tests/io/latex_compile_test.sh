@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The LaTeX exports compile with xelatex and ctex and show the numbers the windows show:
 # one exported document per window family (multi-data, fixed, series-block prediction,
-# generation, relation), the tables of all of them in one Chinese document and the English
+# generation, relation, evaluation), the tables of all of them in one Chinese document and the English
 # export of one, two compiles in all; the numbers are read back with pdftotext.
 # Usage: latex_compile_test.sh RUNNER
 set -uo pipefail
@@ -40,6 +40,12 @@ menu foursjbuffer
 paste four_buffer.Text1 "4\t3\t2\t1\n"
 click four_buffer.Option4
 export four_buffer "$work/four_buffer.tex"
+menu mevaluate
+type m_evaluate.Matrix "地区,GDP,能耗,温度\r\nA,2,10,5\r\nB,4,30,7\r\nC,8,20,4"
+type m_evaluate.Kinds "+ 成本 =6"
+click m_evaluate.Critic
+click m_evaluate.Run
+export m_evaluate "$work/m_evaluate.tex"
 language en
 export m_gm11 "$work/english.tex"
 SCENARIO
@@ -52,7 +58,7 @@ fi
 # Every family's document body in one document: its preamble is that of the exports.
 {
   sed -n '1,/\\begin{document}/p' "$work/m_gm11.tex"
-  for family in m_gm11 four_gm11 m_dgm11 four_relation four_buffer; do
+  for family in m_gm11 four_gm11 m_dgm11 four_relation four_buffer m_evaluate; do
     sed -n '/\\maketitle/,/\\end{document}/p' "$work/$family.tex" | sed '1d;$d'
     echo '\clearpage'
   done
@@ -83,6 +89,8 @@ if compiled all; then
   holds all 0.513477088948787
   holds all 累加生成 10
   holds all 模拟值、残差和相对误差 "0.042905" 模型方程
+  # The evaluation's CRITIC weights and its scores to both ideals.
+  holds all 0.452765 1.360399 "r+" "r-" "标准差 σ"
 fi
 if compiled english; then
   holds english "Simulated values, residuals and relative errors" 3.211809 -0.066191 "x(k+1)= 73.263568exp( .042905*k)- 70.389568"
