@@ -411,6 +411,65 @@ void BM_WindowMnRelationLongLinesFloor(benchmark::State& state) {
     state.counters["Text2_MB"] = static_cast<double>(result.size()) / 1e6;
 }
 
+// m_evaluate's matrix: `alternatives` lines of 50 criteria, every third a cost.
+constexpr std::size_t evaluation_criteria = 50;
+std::string evaluation_matrix_text(std::size_t alternatives) {
+    std::string text;
+    text.reserve(alternatives * evaluation_criteria * 12);
+    for (std::size_t i = 1; i <= alternatives; ++i) {
+        for (std::size_t j = 1; j <= evaluation_criteria; ++j) {
+            text += std::to_string(100 + (i * 37 + j * 101) % 997) + '.' + std::to_string((i + j) % 8 * 125);
+            text += j < evaluation_criteria ? "," : "\r\n";
+        }
+    }
+    return text;
+}
+
+// m_evaluate at m alternatives × 50 criteria: the matrix in its box, then a click on 计算 with
+// the weighting of `option` (Entropy or Critic): reading the box, the evaluation, the result
+// boxes, the table and both charts. freeze_ms is the longest the window took no event from the
+// click until the results were shown and painted.
+void m_evaluate_case(benchmark::State& state, const char* option) {
+    const std::size_t m = size_of(state);
+    const std::string matrix = evaluation_matrix_text(m);
+    QWidget* window = open_window("mevaluate", "m_evaluate", 0);
+    set_control_text(control<MultiLineBox>(window, "Matrix"), matrix);
+    std::string kinds;
+    for (std::size_t j = 0; j < evaluation_criteria; ++j) kinds += j % 3 == 0 ? "- " : "+ ";
+    set_control_text(control<QWidget>(window, "Kinds"), kinds);
+    control<QRadioButton>(window, option)->click();
+    auto* run = control<QPushButton>(window, "Run");
+    auto* table = control<ListBox>(window, "Table");
+    auto* coefficients = control<MultiLineBox>(window, "Coefficients");
+    settle();
+    dialogs().messages = 0;
+    reset_peak_memory();
+    double freeze_ms = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table->clear_rows();
+        coefficients->set_box_text("");
+        settle();
+        state.ResumeTiming();
+        freeze_ms = std::max(freeze_ms, freeze_of([&] { run->click(); }));
+        rows = table->row_count();
+    }
+    state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["freeze_ms"] = freeze_ms;
+    if (rows != m || coefficients->box_text().empty() || dialogs().messages != 0) state.SkipWithError("the evaluation did not fill the results");
+    empty_boxes(window);
+}
+void BM_WindowMEvaluateEntropy(benchmark::State& state) { m_evaluate_case(state, "Entropy"); }
+void BM_WindowMEvaluateCritic(benchmark::State& state) { m_evaluate_case(state, "Critic"); }
+// The floor of the same numbers: the matrix parsed, the normalised matrix and the coefficients
+// written, and each alternative's four scores and three ranks.
+void BM_WindowMEvaluateFloor(benchmark::State& state) {
+    const std::size_t m = size_of(state);
+    const std::string matrix = evaluation_matrix_text(m);
+    run_floor(state, {matrix, 3 * m, 2 * m * evaluation_criteria + 4 * m});
+}
+
 #define WINDOW_SIZES Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_WindowSetFloor)->WINDOW_SIZES;
 BENCHMARK(BM_WindowMGm11TypeText4)->WINDOW_SIZES;
@@ -430,6 +489,10 @@ BENCHMARK(BM_WindowMGm11ForecastTenMillion)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_WindowMGm11TenMillionData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WindowMnRelationLongLinesFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_WindowMnRelationLongLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+#define EVALUATION_SIZE Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_WindowMEvaluateFloor)->EVALUATION_SIZE;
+BENCHMARK(BM_WindowMEvaluateEntropy)->EVALUATION_SIZE;
+BENCHMARK(BM_WindowMEvaluateCritic)->EVALUATION_SIZE;
 BENCHMARK(BM_WindowMBufferTenMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

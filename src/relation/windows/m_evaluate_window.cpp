@@ -12,6 +12,7 @@
 #include "core/series_block_reader.h"
 #include "core/translated.h"
 #include "core/utf8.h"
+#include "shell/box_text_loader.h"
 #include "shell/result_cells.h"
 #include "shell/work_progress.h"
 
@@ -275,6 +276,9 @@ void MEvaluateWindow::run() {
         std::optional<ShownEvaluation> shown;
         std::string weights, normalised, coefficients;
         RowList rows;
+        // The editors of the two matrix boxes take their texts in on the worker too; the
+        // window only swaps them in.
+        BoxTextLoader normalised_loader(Normalised), coefficients_loader(Coefficients);
         WorkWatch watch;
         const bool finished = run_with_progress(form(), watch, [&] {
             reading = read_evaluation_table(typed);
@@ -311,6 +315,8 @@ void MEvaluateWindow::run() {
             weights = weights_text(evaluation);
             normalised = matrix_text(evaluation, evaluation.result.normalised.y);
             coefficients = matrix_text(evaluation, evaluation.result.to_best);
+            if (normalised_loader.load(normalised)) std::string().swap(normalised);
+            if (coefficients_loader.load(coefficients)) std::string().swap(coefficients);
             rows = table_rows(evaluation);
             shown = std::move(evaluation);
         });
@@ -324,15 +330,16 @@ void MEvaluateWindow::run() {
             return set_focus(Rho);
         }
         if (too_large || !shown) throw std::bad_alloc();
-        show_results(std::move(*shown), std::move(weights), std::move(normalised), std::move(coefficients), std::move(rows));
+        normalised_loader.take_or_set(normalised);
+        coefficients_loader.take_or_set(coefficients);
+        show_results(std::move(*shown), weights, std::move(rows));
     } catch (const std::bad_alloc&) {
         clear_results();
         dialogs().show_message(text_of(text::out_of_memory));
     }
 }
 
-void MEvaluateWindow::show_results(ShownEvaluation shown, std::string weights, std::string normalised, std::string coefficients,
-                                   RowList rows) {
+void MEvaluateWindow::show_results(ShownEvaluation shown, const std::string& weights, RowList rows) {
     shown_ = std::move(shown);
     const EvaluationTable& table = shown_->table;
     std::string notice = text_of(text::read_notice, {std::to_string(table.alternatives), std::to_string(table.criteria)});
@@ -341,8 +348,6 @@ void MEvaluateWindow::show_results(ShownEvaluation shown, std::string weights, s
     show_notice(notice + text_of(text::notice_end));
     set_caption(WeightsHeading, weights_heading(shown_->weighting));
     Weights->set_box_text(weights);
-    Normalised->set_box_text(normalised);
-    Coefficients->set_box_text(coefficients);
     set_caption(TableHeading, table_heading());
     Table->set_rows(std::move(rows));
     draw_score_chart();

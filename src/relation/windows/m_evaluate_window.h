@@ -42,7 +42,8 @@ private:
     // The message of what the reading found wrong, with the focus on the box at fault.
     void refuse_table(const TableError& error);
     void refuse_settings(const SettingsError& error, std::size_t criteria, QWidget* box);
-    void show_results(ShownEvaluation shown, std::string weights, std::string normalised, std::string coefficients, RowList rows);
+    // Everything but the matrix boxes, which their loaders have filled.
+    void show_results(ShownEvaluation shown, const std::string& weights, RowList rows);
     void draw_score_chart();
     void draw_weights_chart();
     void clear_results();
