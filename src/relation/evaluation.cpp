@@ -131,29 +131,27 @@ Weights critic_weights(const EvaluationMatrix& y, const std::vector<bool>& indis
         }
         weights.deviation.push_back(std::sqrt(squares[j] / static_cast<double>(m)));
     }
-    // r_jk for j < k, each pair by one piece; the pieces share nothing they write.
-    std::vector<double> r(n * n, 0.0);
+    // C_j = σ_j·Σ_k (1 − r_jk), a criterion j per step, each piece writing only its own C_j:
+    // every r_jk is formed twice (as r_jk and r_kj, to the same bits) so that no n × n
+    // matrix is held, whatever the count of criteria.
+    std::vector<double> roots(n);
+    for (std::size_t j = 0; j < n; ++j) roots[j] = std::sqrt(squares[j]);
+    const auto correlation = [&](std::size_t j, std::size_t k) {
+        if (squares[j] == 0 || squares[k] == 0) return 0.0;
+        if (j == k) return 1.0;
+        double products = 0;
+        for (std::size_t i = 0; i < m; ++i) products += deviations[j][i] * deviations[k][i];
+        return std::clamp(products / (roots[j] * roots[k]), -1.0, 1.0);
+    };
+    std::vector<double> c(n, 0.0);
     const std::size_t least_rows = std::max<std::size_t>(1, 4'000'000 / std::max<std::size_t>(1, n * m));
     run_in_pieces(0, n - 1, least_rows, [&](std::size_t, std::size_t from, std::size_t to) {
         for (std::size_t j = from; j <= to && !stopped(watch); ++j) {
-            if (squares[j] == 0) continue;
-            r[j * n + j] = 1;
-            for (std::size_t k = j + 1; k < n; ++k) {
-                if (squares[k] == 0) continue;
-                double products = 0;
-                for (std::size_t i = 0; i < m; ++i) products += deviations[j][i] * deviations[k][i];
-                const double correlation = std::clamp(products / (std::sqrt(squares[j]) * std::sqrt(squares[k])), -1.0, 1.0);
-                r[j * n + k] = correlation;
-                r[k * n + j] = correlation;
-            }
+            double conflict = 0;
+            for (std::size_t k = 0; k < n; ++k) conflict += 1 - correlation(j, k);
+            c[j] = weights.deviation[j] * conflict;
         }
     });
-    std::vector<double> c(n);
-    for (std::size_t j = 0; j < n; ++j) {
-        double conflict = 0;
-        for (std::size_t k = 0; k < n; ++k) conflict += 1 - r[j * n + k];
-        c[j] = weights.deviation[j] * conflict;
-    }
     weights.information = c;
     share_out(weights, c);
     return weights;

@@ -3,7 +3,8 @@
 # runner under a 2 GB address-space limit. Each must end within 10 s, without a crash. A
 # step may meet a refusal for memory instead of its result (the out-of-memory message, or a
 # window's own "too large" or "too many"; how far 2 GB reach depends on the machine's
-# libraries); any other difference from the script fails.
+# libraries), except one whose name ends in _computed; any other difference from the
+# script fails.
 set -u
 runner="$1"
 limit_kb=2000000
@@ -98,6 +99,17 @@ click mn_relation.Command2
   ask "请输入每组数据有几个观测值（几列）：" -> "10000"
 END
 
+# Two alternatives on 30,000 criteria, weighted by CRITIC: the correlations of every pair,
+# which need no matrix of them, so that this one is computed, never refused.
+row() { seq 1 "$1" | awk -v s="$2" '{ printf "%s%d", (NR > 1 ? "," : ""), (NR * s) % 97 }'; }
+cat > "$dir/m_evaluate_many_criteria_computed.scenario" <<END
+menu mevaluate
+type m_evaluate.Matrix "$(row 30000 7)\r\n$(row 30000 13)"
+click m_evaluate.Critic
+click m_evaluate.Run
+expect-rows m_evaluate.Table 2
+END
+
 failed=0
 for scenario in "$dir"/*.scenario; do
   name="$(basename "$scenario" .scenario)"
@@ -107,7 +119,7 @@ for scenario in "$dir"/*.scenario; do
   took=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
   if [ "$status" = 0 ]; then
     echo "$name: passed in $took s"
-  elif [ "$status" = 1 ] && grep -qE 'unexpected box: message "[^"]*(内存不足|太大|太多|过大)' "$dir/out" &&
+  elif [ "$status" = 1 ] && [[ "$name" != *_computed ]] && grep -qE 'unexpected box: message "[^"]*(内存不足|太大|太多|过大)' "$dir/out" &&
        [ "$(grep -c 'unexpected box\|expected\|no such' "$dir/out")" = 1 ]; then
     echo "$name: refused for memory in $took s"
   else

@@ -301,7 +301,7 @@ void MEvaluateWindow::run() {
             if (bad_rho) return;
             // The steps' matrices and the two texts of a line per alternative.
             const std::uint64_t cells = static_cast<std::uint64_t>(m) * n;
-            if (!fits_in_memory(cells * (6 * sizeof(double) + 2 * text_box_bytes(12, 1)) + 2 * m * n * n / std::max<std::size_t>(m, 1))) {
+            if (!fits_in_memory(cells * (6 * sizeof(double) + 2 * text_box_bytes(12, 1)))) {
                 too_large = true;
                 return;
             }
