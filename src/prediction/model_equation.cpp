@@ -88,31 +88,31 @@ std::size_t factor_count(const std::vector<std::pair<std::string, double>>& para
     return last;
 }
 
-EquationLine model_line(EquationModel model, const std::vector<std::pair<std::string, double>>& p) {
+EquationLine model_line(EquationForm form, const std::vector<std::pair<std::string, double>>& p) {
     const auto value = [&p](std::string_view name) { return parameter(p, name); };
     const char* derivative_latex = "\\frac{\\mathrm{d}x^{(1)}}{\\mathrm{d}t}";
     const char* derivative_text = "dx⁽¹⁾/dt";
     Side side;
-    switch (model) {
-    case EquationModel::gm11:
+    switch (form) {
+    case EquationForm::gm11:
         side.add(derivative_latex, derivative_text);
         side.term(value("a"), "x^{(1)}", "x⁽¹⁾");
         side.add(" = ");
         side.term(value("b"), "", "", true);
         break;
-    case EquationModel::dgm:
+    case EquationForm::dgm:
         side.add("x(k+1) - x(k)");
         side.term(value("a"), "x(k+1)", "x(k+1)");
         side.add(" = ");
         side.term(value("b"), "", "", true);
         break;
-    case EquationModel::verhulst:
+    case EquationForm::verhulst:
         side.add("x^{(0)}(k)", "x⁽⁰⁾(k)");
         side.term(value("a"), "z^{(1)}(k)", "z⁽¹⁾(k)");
         side.add(" = ");
         side.term(value("b"), "\\left(z^{(1)}(k)\\right)^{2}", "(z⁽¹⁾(k))²", true);
         break;
-    case EquationModel::ngbm: {
+    case EquationForm::ngbm: {
         side.add(derivative_latex, derivative_text);
         side.term(value("a"), "x^{(1)}", "x⁽¹⁾");
         side.add(" = ");
@@ -120,12 +120,12 @@ EquationLine model_line(EquationModel model, const std::vector<std::pair<std::st
         side.term(value("b"), "\\left(x^{(1)}\\right)^{" + latex_number(gamma) + "}", "(x⁽¹⁾)^" + gamma, true);
         break;
     }
-    case EquationModel::discrete_gm11:
+    case EquationForm::discrete_gm11:
         side.add("x^{(1)}(k+1) = ", "x⁽¹⁾(k+1) = ");
         side.term(value("β1"), "x^{(1)}(k)", "x⁽¹⁾(k)", true);
         side.term(value("β2"), "", "");
         break;
-    case EquationModel::gm1n: {
+    case EquationForm::gm1n: {
         side.add("\\frac{\\mathrm{d}x_{1}^{(1)}}{\\mathrm{d}t}", "dx₁⁽¹⁾/dt");
         side.term(value("a"), factor(1).first, factor(1).second);
         side.add(" = ");
@@ -136,7 +136,7 @@ EquationLine model_line(EquationModel model, const std::vector<std::pair<std::st
         }
         break;
     }
-    case EquationModel::gm0n: {
+    case EquationForm::gm0n: {
         const auto [latex, text] = factor(1, "(k)");
         side.add(latex + " = ", text + " = ");
         side.term(value("a"), "", "", true);
@@ -152,15 +152,15 @@ EquationLine model_line(EquationModel model, const std::vector<std::pair<std::st
 }
 
 // The name of the model, in the interface language where it has words.
-std::string model_name(EquationModel model) {
-    switch (model) {
-    case EquationModel::gm11: return "GM(1,1)";
-    case EquationModel::dgm: return "DGM";
-    case EquationModel::verhulst: return "Verhulst";
-    case EquationModel::ngbm: return "NGBM(1,1)";
-    case EquationModel::discrete_gm11: return translated("ModelEquation", "离散GM(1,1)");
-    case EquationModel::gm1n: return "GM(1,N)";
-    case EquationModel::gm0n: return "GM(0,N)";
+std::string model_name(EquationForm form) {
+    switch (form) {
+    case EquationForm::gm11: return "GM(1,1)";
+    case EquationForm::dgm: return "DGM";
+    case EquationForm::verhulst: return "Verhulst";
+    case EquationForm::ngbm: return "NGBM(1,1)";
+    case EquationForm::discrete_gm11: return translated("ModelEquation", "离散GM(1,1)");
+    case EquationForm::gm1n: return "GM(1,N)";
+    case EquationForm::gm0n: return "GM(0,N)";
     }
     return {};
 }
@@ -196,18 +196,6 @@ std::string_view bracketed(std::string_view text, std::size_t open, std::size_t&
 }
 
 }  // namespace
-
-std::optional<EquationModel> equation_model_of(std::string_view name) {
-    const auto ends = [name](std::string_view tail) { return name.ends_with(tail); };
-    if (name == "m_dgm11") return EquationModel::discrete_gm11;
-    if (name == "m_ngbm") return EquationModel::ngbm;
-    if (name == "m_gm1n") return EquationModel::gm1n;
-    if (name == "m_gm0n") return EquationModel::gm0n;
-    if (ends("_gm11")) return EquationModel::gm11;
-    if (ends("_dgm")) return EquationModel::dgm;
-    if (ends("_verhulst")) return EquationModel::verhulst;
-    return std::nullopt;
-}
 
 std::string response_formula(std::string_view shown_text) {
     // The formula starts at its left side: x or X, a digit or none, then (k.
@@ -271,9 +259,9 @@ std::string formula_latex(std::string_view f) {
     return latex;
 }
 
-ModelEquation model_equation(EquationModel model, const std::vector<std::pair<std::string, double>>& parameters,
+ModelEquation model_equation(EquationForm form, const std::vector<std::pair<std::string, double>>& parameters,
                              std::string_view response) {
-    ModelEquation equation{model_name(model), {model_line(model, parameters)}, {}};
+    ModelEquation equation{model_name(form), {model_line(form, parameters)}, {}};
     const std::string formula = response_formula(response);
     std::string_view rest = formula;
     constexpr std::string_view comma = "，";

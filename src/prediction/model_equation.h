@@ -1,20 +1,15 @@
 #pragma once
 // The equations of a fitted prediction model, made from what its window shows: the
 // parameters (each written rounded to 6 decimals) and the time response text.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/model_equation.h"
+#include "prediction/equation_form.h"
 
 namespace grey {
-
-enum class EquationModel { gm11, dgm, verhulst, ngbm, discrete_gm11, gm1n, gm0n };
-
-// The model a prediction window fits, by the window's name (m_gm11, four_dgm, m_ngbm ...).
-std::optional<EquationModel> equation_model_of(std::string_view window_name);
 
 // The time response as shown, without the words before its formula ("时间响应函数",
 // "Time response function "): "x(k+1)= 73.263568exp( .042905*k)- 70.389568".
@@ -24,10 +19,10 @@ std::string response_formula(std::string_view shown);
 // exp(u) as e^{u}, a^(u) and a^k as powers, X2 as X_{2}, * as a thin space.
 std::string formula_latex(std::string_view formula);
 
-// The model with its parameters (name, value; a missing one reads 0) and the lines of the
-// time response: the pieces of the shown text between full-width commas, a formula each,
-// or a note when a piece is prose.
-ModelEquation model_equation(EquationModel model, const std::vector<std::pair<std::string, double>>& parameters,
+// The equation of this form with its parameters (name, value; a missing one reads 0) and the
+// lines of the time response: the pieces of the shown text between full-width commas, a
+// formula each, or a note when a piece is prose.
+ModelEquation model_equation(EquationForm form, const std::vector<std::pair<std::string, double>>& parameters,
                              std::string_view response);
 
 }  // namespace grey

@@ -12,6 +12,7 @@
 
 #include "core/series.h"
 #include "core/work_watch.h"
+#include "prediction/equation_form.h"
 #include "prediction/fitted_series.h"
 #include "prediction/model_outcome.h"
 
@@ -137,6 +138,9 @@ struct PredictionModel {
     Outcome<ModelEstimate> (*estimate)(const ModelData& data, const ModelSettings& settings, const WorkWatch& stop) = nullptr;
     // The fit of the estimate over the n data and `steps` further.
     Outcome<ModelFit> (*evaluate)(const ModelData& data, const ModelEstimate& estimate, std::size_t steps) = nullptr;
+    // How reports and LaTeX documents write the model's equation; none for a model shown by
+    // its name and time response only.
+    std::optional<EquationForm> equation = std::nullopt;
 
     // The least length with these data (GM(1,N) needs more with more factors).
     std::size_t least_length_for(const ModelData& data) const;

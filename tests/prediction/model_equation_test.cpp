@@ -25,36 +25,33 @@ TEST(ModelEquation, ResponseTextsBecomeLatex) {
 
 TEST(ModelEquation, ModelLinesCarryTheParametersToSixDecimals) {
     struct Case {
-        const char* window;
+        EquationForm form;
         std::vector<std::pair<std::string, double>> parameters;
         const char* latex;
         const char* text;
     } cases[] = {
-        {"m_gm11", {{"a", -0.0429054}, {"b", 3.02009}}, "\\frac{\\mathrm{d}x^{(1)}}{\\mathrm{d}t} - 0.042905\\,x^{(1)} = 3.02009",
+        {EquationForm::gm11, {{"a", -0.0429054}, {"b", 3.02009}}, "\\frac{\\mathrm{d}x^{(1)}}{\\mathrm{d}t} - 0.042905\\,x^{(1)} = 3.02009",
          "dx⁽¹⁾/dt - 0.042905·x⁽¹⁾ = 3.02009"},
-        {"five_dgm", {{"a", 0.25}, {"b", -1}}, "x(k+1) - x(k) + 0.25\\,x(k+1) = -1", "x(k+1) - x(k) + 0.25·x(k+1) = -1"},
-        {"m_ngbm", {{"a", 0.5}, {"b", 2}, {"γ", 0.3}},
+        {EquationForm::dgm, {{"a", 0.25}, {"b", -1}}, "x(k+1) - x(k) + 0.25\\,x(k+1) = -1", "x(k+1) - x(k) + 0.25·x(k+1) = -1"},
+        {EquationForm::ngbm, {{"a", 0.5}, {"b", 2}, {"γ", 0.3}},
          "\\frac{\\mathrm{d}x^{(1)}}{\\mathrm{d}t} + 0.5\\,x^{(1)} = 2\\,\\left(x^{(1)}\\right)^{0.3}", "dx⁽¹⁾/dt + 0.5·x⁽¹⁾ = 2·(x⁽¹⁾)^0.3"},
-        {"m_dgm11", {{"β1", 1.1}, {"β2", -0.0000004}}, "x^{(1)}(k+1) = 1.1\\,x^{(1)}(k) + 0", "x⁽¹⁾(k+1) = 1.1·x⁽¹⁾(k) + 0"},
-        {"m_gm0n", {{"a", 1}, {"b2", 2}, {"b3", -3}}, "x_{1}^{(1)}(k) = 1 + 2\\,x_{2}^{(1)}(k) - 3\\,x_{3}^{(1)}(k)",
+        {EquationForm::discrete_gm11, {{"β1", 1.1}, {"β2", -0.0000004}}, "x^{(1)}(k+1) = 1.1\\,x^{(1)}(k) + 0", "x⁽¹⁾(k+1) = 1.1·x⁽¹⁾(k) + 0"},
+        {EquationForm::gm0n, {{"a", 1}, {"b2", 2}, {"b3", -3}}, "x_{1}^{(1)}(k) = 1 + 2\\,x_{2}^{(1)}(k) - 3\\,x_{3}^{(1)}(k)",
          "x₁⁽¹⁾(k) = 1 + 2·x₂⁽¹⁾(k) - 3·x₃⁽¹⁾(k)"},
     };
     for (const Case& c : cases) {
-        const auto model = equation_model_of(c.window);
-        ASSERT_TRUE(model) << c.window;
-        const ModelEquation equation = model_equation(*model, c.parameters, "");
+        SCOPED_TRACE(c.latex);
+        const ModelEquation equation = model_equation(c.form, c.parameters, "");
         ASSERT_FALSE(equation.lines.empty());
-        EXPECT_EQ(equation.lines[0].latex, c.latex) << c.window;
-        EXPECT_EQ(equation.lines[0].text, c.text) << c.window;
+        EXPECT_EQ(equation.lines[0].latex, c.latex);
+        EXPECT_EQ(equation.lines[0].text, c.text);
     }
-    EXPECT_FALSE(equation_model_of("mn_relation"));
-    EXPECT_FALSE(equation_model_of("m_buffer"));
 }
 
 // GM(1,N)'s response is two formulas and a note between full-width commas.
 TEST(ModelEquation, PiecesOfAResponseAreFormulasOrNotes) {
     const ModelEquation equation = model_equation(
-        EquationModel::gm1n, {{"a", 0.040131}, {"b2", -0.017501}, {"b3", 0.761479}},
+        EquationForm::gm1n, {{"a", 0.040131}, {"b2", -0.017501}, {"b3", 0.761479}},
         "X1(k+1)=(2-S(k+1))*exp(-0.040131*k)+S(k+1)，S(k)=-0.43609*X2(k)+18.974937*X3(k)，Xi为xi的累加序列");
     ASSERT_EQ(equation.lines.size(), 3u);
     EXPECT_EQ(equation.lines[1].latex, "X_{1}(k+1)=(2-S(k+1))\\,\\mathrm{e}^{-0.040131\\,k}+S(k+1)");

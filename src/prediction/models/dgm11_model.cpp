@@ -44,6 +44,7 @@ const PredictionModel dgm11_model = {
      .refusals = {{ModelRefusal::zero_parameter, QT_TRANSLATE_NOOP("m_dgm11", "β1=1，不能应用离散GM(1,1)模型！")}}},
     estimate,
     evaluate,
+    EquationForm::discrete_gm11,
 };
 
 }  // namespace grey

@@ -32,6 +32,7 @@ const PredictionModel gm1n_model = {
     [](const ModelData& data, const ModelEstimate& estimate, std::size_t steps) {
         return multivariable_evaluate(gm1n, data, estimate, steps);
     },
+    EquationForm::gm1n,
 };
 
 const PredictionModel gm0n_model = {
@@ -52,6 +53,7 @@ const PredictionModel gm0n_model = {
     [](const ModelData& data, const ModelEstimate& estimate, std::size_t steps) {
         return multivariable_evaluate(gm0n, data, estimate, steps);
     },
+    EquationForm::gm0n,
 };
 
 }  // namespace grey

@@ -84,6 +84,7 @@ const PredictionModel gm11_model = {
     {},
     gm11_estimate,
     gm11_evaluate,
+    EquationForm::gm11,
 };
 
 const PredictionModel dgm21_model = {
@@ -97,6 +98,7 @@ const PredictionModel dgm21_model = {
     {},
     dgm21_estimate,
     dgm21_evaluate,
+    EquationForm::dgm,
 };
 
 const PredictionModel verhulst_model = {
@@ -110,6 +112,7 @@ const PredictionModel verhulst_model = {
     {},
     verhulst_estimate,
     verhulst_evaluate,
+    EquationForm::verhulst,
 };
 
 }  // namespace grey

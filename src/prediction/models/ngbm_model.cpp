@@ -62,6 +62,7 @@ const PredictionModel ngbm_model = {
      .bad_parameter = QT_TRANSLATE_NOOP("m_ngbm", "γ须为一个不等于1的数，请重新输入。")},
     estimate,
     evaluate,
+    EquationForm::ngbm,
 };
 
 }  // namespace grey

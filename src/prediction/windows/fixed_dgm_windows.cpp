@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "prediction/dgm.h"
+#include "prediction/models/model_entries.h"
 #include "prediction/windows/fixed_prediction_window.h"
 #include "shell/window_catalog.h"
 
@@ -8,8 +9,9 @@ namespace grey {
 namespace {
 
 // DGM on four to six data: the plain evaluation scheme, five forecasts.
-FixedPredictionModel dgm_model() {
+FixedPredictionModel fixed_dgm_model() {
     return {
+        .registered = &dgm21_model,
         .admissible = dgm_admissible,
         .equations_in_range = dgm_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
@@ -44,7 +46,7 @@ FixedPredictionConfig four_dgm() {
                      {"Text6", "Text9", "Text10", "Text11", "Text12"}},
         .zero_a_test = ZeroATest::rounded,
         .order = ParameterOrder::test_then_boxes,
-        .model = dgm_model(),
+        .model = fixed_dgm_model(),
     };
 }
 
@@ -59,7 +61,7 @@ FixedPredictionConfig five_dgm() {
                      {"Text9", "Text10", "Text11", "Text12", "Text13"}},
         .zero_a_test = ZeroATest::rounded,
         .order = ParameterOrder::boxes_then_test,
-        .model = dgm_model(),
+        .model = fixed_dgm_model(),
     };
 }
 
@@ -77,7 +79,7 @@ FixedPredictionConfig six_dgm() {
         .zero_a_test = ZeroATest::rounded,
         .order = ParameterOrder::test_then_boxes,
         .round_parameters = true,
-        .model = dgm_model(),
+        .model = fixed_dgm_model(),
     };
 }
 

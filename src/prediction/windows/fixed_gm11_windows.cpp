@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "prediction/gm11.h"
+#include "prediction/models/model_entries.h"
 #include "prediction/windows/fixed_prediction_window.h"
 #include "shell/window_catalog.h"
 
@@ -9,8 +10,9 @@ namespace grey {
 namespace {
 
 // GM(1,1) on four to six data: the sums scheme and the plain evaluation scheme.
-FixedPredictionModel gm11_model() {
+FixedPredictionModel fixed_gm11_model() {
     return {
+        .registered = &gm11_model,
         .admissible = gm11_admissible,
         .equations_in_range = gm11_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
@@ -48,7 +50,7 @@ FixedPredictionConfig four_gm11() {
         .order = ParameterOrder::boxes_then_test,
         .frame = {.minimise_button = false},
         .fixed_border = true,
-        .model = gm11_model(),
+        .model = fixed_gm11_model(),
     };
 }
 
@@ -64,7 +66,7 @@ FixedPredictionConfig five_gm11() {
                      {"Text9", "Text10", "Text11", "Text12", "Text13"}},
         .zero_a_test = ZeroATest::rounded,
         .order = ParameterOrder::boxes_then_test,
-        .model = gm11_model(),
+        .model = fixed_gm11_model(),
     };
 }
 
@@ -80,7 +82,7 @@ FixedPredictionConfig six_gm11() {
                      {"Text10", "Text11", "Text12", "Text13", "Text14"}},
         .zero_a_test = ZeroATest::exact,
         .order = ParameterOrder::boxes_then_test,
-        .model = gm11_model(),
+        .model = fixed_gm11_model(),
     };
 }
 

@@ -263,7 +263,8 @@ DataBoxes FixedPredictionWindow::data_boxes() {
 
 std::optional<ModelEquation> FixedPredictionWindow::model_equation() {
     if (!shown_) return std::nullopt;
-    return prediction_equation(name(), shown_->parameters, shown_->response);
+    return prediction_equation(config_.model.registered ? config_.model.registered->equation : std::nullopt, shown_->parameters,
+                               shown_->response);
 }
 
 std::vector<Table> FixedPredictionWindow::result_tables() {

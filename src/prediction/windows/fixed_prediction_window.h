@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "prediction/prediction_model.h"
 #include "prediction/windows/prediction_tables.h"
 #include "core/series.h"
 #include "shell/chart_panel.h"
@@ -41,6 +42,8 @@ struct FixedPredictionResults {
 };
 
 struct FixedPredictionModel {
+    // The registered model these windows fit on four to six data: the form of its equation.
+    const PredictionModel* registered = nullptr;
     std::function<bool(const Series& x, std::size_t N)> admissible;
     // False when the sums of the least-squares equations leave the range of a double.
     std::function<bool(const Series& x, std::size_t N)> equations_in_range;

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "prediction/verhulst.h"
+#include "prediction/models/model_entries.h"
 #include "prediction/windows/fixed_prediction_window.h"
 #include "shell/window_catalog.h"
 
@@ -9,8 +10,9 @@ namespace {
 
 // Verhulst on four to six data: values rounded to 6 decimals as computed, errors
 // unrounded, five forecasts; the response text's digits depend on the window.
-FixedPredictionModel verhulst_model(VerhulstResponseKind kind) {
+FixedPredictionModel fixed_verhulst_model(VerhulstResponseKind kind) {
     return {
+        .registered = &verhulst_model,
         .admissible = verhulst_admissible,
         .equations_in_range = verhulst_equations_in_range,
         .estimate = [](const Series& x, std::size_t N) -> std::optional<FittedParameters> {
@@ -51,7 +53,7 @@ FixedPredictionConfig four_verhulst() {
                      {"Text6", "Text9", "Text10", "Text11", "Text12"}},
         .zero_a_test = ZeroATest::exact,
         .order = ParameterOrder::boxes_then_test,
-        .model = verhulst_model(VerhulstResponseKind::four_five),
+        .model = fixed_verhulst_model(VerhulstResponseKind::four_five),
     };
 }
 
@@ -66,7 +68,7 @@ FixedPredictionConfig five_verhulst() {
                      {"Text9", "Text10", "Text11", "Text12", "Text13"}},
         .zero_a_test = ZeroATest::rounded,
         .order = ParameterOrder::boxes_then_test,
-        .model = verhulst_model(VerhulstResponseKind::four_five),
+        .model = fixed_verhulst_model(VerhulstResponseKind::four_five),
     };
 }
 
@@ -82,7 +84,7 @@ FixedPredictionConfig six_verhulst() {
                      {"Text10", "Text11", "Text12", "Text13", "Text14"}},
         .zero_a_test = ZeroATest::exact,
         .order = ParameterOrder::test_then_boxes,
-        .model = verhulst_model(VerhulstResponseKind::six),
+        .model = fixed_verhulst_model(VerhulstResponseKind::six),
     };
 }
 

@@ -27,7 +27,7 @@ class MDgmWindow final : public MultiDataWindow {
 MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t n, const WorkWatch& watch,
                                                      BoxTextLoader* fit_loader) const {
     // The estimate of the registry's DGM, which the comparison and the command line use too.
-    const auto estimate = dgm21_model.estimate(ModelData{Series(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n) + 1), {}}, {}, watch);
+    const auto estimate = model_.estimate(ModelData{Series(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n) + 1), {}}, {}, watch);
     if (!estimate) {
         switch (estimate.refusal()) {
         case ModelRefusal::beyond_range: return refused(equations_out_of_range);
@@ -51,6 +51,6 @@ MultiDataWindow::ModelOutcome MDgmWindow::fit_model(const Series& x, std::size_t
 
 }  // namespace
 
-void register_m_dgm_window(WindowCatalog& catalog) { catalog.add<MDgmWindow>("m_dgm", m_dgm_texts, dgm_admissible); }
+void register_m_dgm_window(WindowCatalog& catalog) { catalog.add<MDgmWindow>("m_dgm", dgm21_model, m_dgm_texts, dgm_admissible); }
 
 }  // namespace grey

@@ -33,7 +33,7 @@ private:
 MultiDataWindow::ModelOutcome MGm11Window::fit_model(const Series& x, std::size_t n, const WorkWatch& watch,
                                                      BoxTextLoader* fit_loader) const {
     // The estimate of the registry's GM(1,1), which the comparison and the command line use too.
-    const auto estimate = gm11_model.estimate(ModelData{Series(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n) + 1), {}}, {}, watch);
+    const auto estimate = model_.estimate(ModelData{Series(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n) + 1), {}}, {}, watch);
     if (!estimate) {
         switch (estimate.refusal()) {
         case ModelRefusal::beyond_range: return refused(equations_out_of_range);
@@ -57,6 +57,6 @@ MultiDataWindow::ModelOutcome MGm11Window::fit_model(const Series& x, std::size_
 
 }  // namespace
 
-void register_m_gm11_window(WindowCatalog& catalog) { catalog.add<MGm11Window>("m_gm11", m_gm11_texts, gm11_admissible); }
+void register_m_gm11_window(WindowCatalog& catalog) { catalog.add<MGm11Window>("m_gm11", gm11_model, m_gm11_texts, gm11_admissible); }
 
 }  // namespace grey

@@ -2,6 +2,7 @@
 #include <new>
 #include <utility>
 
+#include "prediction/models/model_entries.h"
 #include "prediction/verhulst.h"
 #include "prediction/windows/multi_data_texts.h"
 #include "core/whole_count.h"
@@ -61,6 +62,6 @@ MultiDataWindow::ModelOutcome MVerhulstWindow::fit_model(const Series& x, std::s
 
 }  // namespace
 
-void register_m_verhulst_window(WindowCatalog& catalog) { catalog.add<MVerhulstWindow>("m_verhulst", m_verhulst_texts, verhulst_admissible); }
+void register_m_verhulst_window(WindowCatalog& catalog) { catalog.add<MVerhulstWindow>("m_verhulst", verhulst_model, m_verhulst_texts, verhulst_admissible); }
 
 }  // namespace grey

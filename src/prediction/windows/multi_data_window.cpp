@@ -110,9 +110,9 @@ void arrange_multi_data_form(QWidget* form, const MultiDataFrames& frames, std::
 
 }  // namespace
 
-MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts,
+MultiDataWindow::MultiDataWindow(WindowContext& context, QString name, const PredictionModel& model, const MultiDataTexts& texts,
                                  bool (*admissible)(const Series& x, std::size_t n))
-    : WindowInstance(context, std::move(name)), texts_(texts), admissible_(admissible) {}
+    : WindowInstance(context, std::move(name)), model_(model), texts_(texts), admissible_(admissible) {}
 
 void MultiDataWindow::create_controls(QWidget* form) {
     form->setWindowTitle(window_text(texts_.form.caption));
@@ -388,7 +388,7 @@ void MultiDataWindow::data_imported(const ImportedSize& size) {
 
 std::optional<ModelEquation> MultiDataWindow::model_equation() {
     if (!shown_) return std::nullopt;
-    return prediction_equation(name(), shown_->parameters, caption_of(response_label_));
+    return prediction_equation(model_.equation, shown_->parameters, caption_of(response_label_));
 }
 
 // Off the window with progress: a million rows take a while.

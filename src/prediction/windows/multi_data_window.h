@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "prediction/prediction_model.h"
 #include "prediction/windows/prediction_tables.h"
 #include "core/row_list.h"
 #include "core/series_dialogue.h"
@@ -70,8 +71,9 @@ struct MultiDataTexts {
 class MultiDataWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
-    // admissible tells whether the model can take the data x(1..n).
-    MultiDataWindow(WindowContext& context, QString name, const MultiDataTexts& texts,
+    // `model` is the registered model the window fits; admissible tells whether the model can
+    // take the data x(1..n).
+    MultiDataWindow(WindowContext& context, QString name, const PredictionModel& model, const MultiDataTexts& texts,
                     bool (*admissible)(const Series& x, std::size_t n));
 
     void compute();
@@ -149,6 +151,7 @@ protected:
     // Empties everything the last compute and forecast wrote.
     void clear_results();
 
+    const PredictionModel& model_;  // its estimate, and the form of its equation in documents
     const MultiDataTexts& texts_;
     // State for the whole run.
     SeriesState series_;

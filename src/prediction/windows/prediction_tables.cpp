@@ -30,12 +30,11 @@ std::string shown_text(const char* source) { return utf8(QCoreApplication::trans
 
 }  // namespace
 
-std::optional<ModelEquation> prediction_equation(const QString& window_name,
+std::optional<ModelEquation> prediction_equation(std::optional<EquationForm> form,
                                                  const std::vector<std::pair<std::string, double>>& parameters,
                                                  const std::string& response) {
-    const auto model = equation_model_of(window_name.toStdString());
-    if (!model) return std::nullopt;
-    return model_equation(*model, parameters, response);
+    if (!form) return std::nullopt;
+    return model_equation(*form, parameters, response);
 }
 
 std::size_t prediction_table_rows(const PredictionShown& s) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/model_equation.h"
+#include "prediction/equation_form.h"
 #include "io/streamed_table.h"
 #include "io/table.h"
 #include "core/series.h"
@@ -38,9 +39,10 @@ std::vector<Table> prediction_tables(const PredictionShown& shown, std::optional
 // The same tables with the fit and the forecasts streamed from `shown`, which must outlive them.
 std::vector<StreamedTable> prediction_streamed_tables(const PredictionShown& shown, std::optional<Table> checks);
 
-// The equations of the model a prediction window (by its name) fitted: its parameters as
-// shown and its time response as shown (the words before the formula are left out).
-std::optional<ModelEquation> prediction_equation(const QString& window_name,
+// The equations of the model a prediction window fitted, in the model's written form (none
+// without one): its parameters as shown and its time response as shown (the words before the
+// formula are left out).
+std::optional<ModelEquation> prediction_equation(std::optional<EquationForm> form,
                                                  const std::vector<std::pair<std::string, double>>& parameters,
                                                  const std::string& response);
 

@@ -8,7 +8,7 @@ namespace grey {
 
 std::optional<ModelEquation> RegisteredModelWindow::model_equation() {
     if (!shown_) return std::nullopt;
-    if (auto known = prediction_equation(name(), shown_->parameters, shown_->response)) return known;
+    if (auto known = prediction_equation(model_.equation, shown_->parameters, shown_->response)) return known;
     // A model without a written form of its own: its name and its time response, each piece
     // between full-width commas a formula or a note.
     ModelEquation equation{translated("PredictionModel", model_.name), {}, {}};
