@@ -57,37 +57,10 @@ std::optional<double> block_field_number(std::string_view field, FieldProblem& p
 
 std::vector<LineField> line_fields(std::string_view line) {
     std::vector<LineField> fields;
-    bool after_separator = false;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t length = 1;
-        const Gap gap = in_block_number(line[i]) ? Gap::none : gap_at(line, i, length);
-        if (gap == Gap::blank) {
-            i += length;
-        } else if (gap == Gap::separator) {
-            if (after_separator || fields.empty()) fields.push_back({});
-            after_separator = true;
-            i += length;
-        } else {
-            const std::size_t begin = i;
-            const bool quoted = line[i] == '"';
-            if (quoted) {
-                // To the closing quote; a doubled quote stays inside.
-                ++i;
-                while (i < line.size()) {
-                    if (line[i] != '"') ++i;
-                    else if (i + 1 < line.size() && line[i + 1] == '"') i += 2;
-                    else {
-                        ++i;
-                        break;
-                    }
-                }
-            }
-            while (i < line.size() && (in_block_number(line[i]) || gap_at(line, i, length) == Gap::none)) ++i;
-            fields.push_back({line.substr(begin, i - begin), quoted});
-            after_separator = false;
-        }
-    }
-    while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    for_each_field(line, FieldQuotes::enclose, [&fields](const LineField& field, std::size_t) {
+        fields.push_back(field);
+        return true;
+    });
     return fields;
 }
 

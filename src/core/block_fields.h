@@ -61,6 +61,54 @@ struct LineField {
     bool quoted = false;
     bool empty() const { return written.empty(); }
 };
+
+// Whether a quote at the start of a field encloses it (names of a table) or is a character
+// like any other (data, which no quote starts: the field is what a message names).
+enum class FieldQuotes { enclose, plain };
+
+// Each field of a line in order: each_field(field, column), the column from 1 counting empty
+// fields; it returns false to stop. Fields run between blanks and separators; a separator
+// right after another, or at the start of the line, closes an empty field, which is given
+// only once a field follows it.
+template <class EachField>
+void for_each_field(std::string_view line, FieldQuotes quotes, EachField&& each_field) {
+    std::size_t column = 0, empties_waiting = 0;
+    bool after_separator = false;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t length = 1;
+        const Gap gap = in_block_number(line[i]) ? Gap::none : gap_at(line, i, length);
+        if (gap == Gap::blank) {
+            i += length;
+        } else if (gap == Gap::separator) {
+            if (after_separator || column + empties_waiting == 0) ++empties_waiting;
+            after_separator = true;
+            i += length;
+        } else {
+            const std::size_t begin = i;
+            const bool quoted = quotes == FieldQuotes::enclose && line[i] == '"';
+            if (quoted) {
+                // To the closing quote; a doubled quote stays inside.
+                ++i;
+                while (i < line.size()) {
+                    if (line[i] != '"') ++i;
+                    else if (i + 1 < line.size() && line[i + 1] == '"') i += 2;
+                    else {
+                        ++i;
+                        break;
+                    }
+                }
+            }
+            while (i < line.size() && (in_block_number(line[i]) || gap_at(line, i, length) == Gap::none)) ++i;
+            for (; empties_waiting > 0; --empties_waiting) {
+                if (!each_field(LineField{}, ++column)) return;
+            }
+            if (!each_field(LineField{line.substr(begin, i - begin), quoted}, ++column)) return;
+            after_separator = false;
+        }
+    }
+}
+
+// The fields of a line, quotes enclosing.
 std::vector<LineField> line_fields(std::string_view line);
 // The text of a field: a quoted one without its quotes, doubled quotes made single.
 std::string field_text(const LineField& field);

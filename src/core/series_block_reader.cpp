@@ -3,64 +3,41 @@
 #include "core/block_fields.h"
 
 namespace grey {
+namespace {
+
+SeriesBlockProblem problem_of(const LineField& field, FieldProblem problem) {
+    if (field.empty()) return SeriesBlockProblem::empty_field;
+    return problem == FieldProblem::beyond_range ? SeriesBlockProblem::beyond_range : SeriesBlockProblem::not_a_number;
+}
+
+}  // namespace
 
 SeriesBlockReading read_series_block(std::string_view text) {
     SeriesBlockReading reading;
     Series values;
-    std::size_t line_start = 0, line_number = 0;
-    const auto fail = [&](SeriesBlockProblem problem, std::size_t column, std::string_view field) {
-        reading.error = SeriesBlockError{problem, line_number, column, std::string(field)};
-        reading.block = {};
-        return reading;
-    };
-    while (line_start <= text.size()) {
-        std::size_t line_end = line_start;
-        while (line_end < text.size() && text[line_end] != '\r' && text[line_end] != '\n') ++line_end;
-        ++line_number;
-        const std::string_view line = text.substr(line_start, line_end - line_start);
-        line_start = line_end + 1;
-        if (line_end + 1 < text.size() && text[line_end] == '\r' && text[line_end + 1] == '\n') ++line_start;
-
-        // Fields: runs of other characters, ended by blanks or a separator; a separator right
-        // after another, or at the start of the line, closes an empty field. An empty field is
-        // an error once a value follows it; at the end of the line it is dropped (the empty
-        // cells after a shorter row of a spreadsheet range).
+    LineField bad;  // the first field that is no number, at bad_column of its line
+    std::size_t bad_column = 0;
+    FieldProblem problem = FieldProblem::not_a_number;
+    for_each_line(text, [&](std::string_view line, std::size_t line_number) {
         values.assign(1, 0.0);
-        std::size_t column = 0, first_empty = 0;
-        bool after_separator = false;
-        for (std::size_t i = 0; i < line.size();) {
-            std::size_t length = 1;
-            const Gap gap = in_block_number(line[i]) ? Gap::none : gap_at(line, i, length);
-            if (gap == Gap::blank) {
-                i += length;
-            } else if (gap == Gap::separator) {
-                if (after_separator || column == 0) {
-                    ++column;
-                    if (first_empty == 0) first_empty = column;
-                }
-                after_separator = true;
-                i += length;
-            } else {
-                const std::size_t begin = i;
-                while (i < line.size() && (in_block_number(line[i]) || gap_at(line, i, length) == Gap::none)) ++i;
-                ++column;
-                after_separator = false;
-                if (first_empty != 0) return fail(SeriesBlockProblem::empty_field, first_empty, "");
-                const std::string_view field = line.substr(begin, i - begin);
-                FieldProblem problem = FieldProblem::not_a_number;
-                const std::optional<double> value = block_field_number(field, problem);
-                if (!value) {
-                    return fail(problem == FieldProblem::beyond_range ? SeriesBlockProblem::beyond_range
-                                                                      : SeriesBlockProblem::not_a_number,
-                                column, field);
-                }
-                values.push_back(*value);
-            }
+        // Data fields are never quoted: a quote is a character of the field the message names.
+        for_each_field(line, FieldQuotes::plain, [&](const LineField& field, std::size_t column) {
+            const std::optional<double> value = field.empty() ? std::nullopt : block_field_number(field.written, problem);
+            if (value) values.push_back(*value);
+            else bad = field, bad_column = column;
+            return value.has_value();
+        });
+        if (bad_column != 0) {
+            reading.error = SeriesBlockError{problem_of(bad, problem), line_number, bad_column, std::string(bad.written)};
+            reading.block = {};
+            return false;
         }
-        if (values.size() == 1) continue;
-        reading.block.rows.emplace_back(values.begin(), values.end());
-        reading.block.lines.push_back(line_number);
-    }
+        if (values.size() > 1) {
+            reading.block.rows.emplace_back(values.begin(), values.end());
+            reading.block.lines.push_back(line_number);
+        }
+        return true;
+    });
     return reading;
 }
 
