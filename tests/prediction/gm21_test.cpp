@@ -10,26 +10,36 @@
 namespace grey {
 namespace {
 
-// Liu Sifeng et al., Grey Systems Theory and Its Applications (灰色系统理论及其应用), the GM(2,1)
-// worked example: X(0) = (41, 49, 61, 78, 96, 104) gives a1 = −1.0922, a2 = 0.1959,
-// b = −31.7983 and x̂(1)(k+1) = 203.85·e^(0.22622k) − 0.5325·e^(0.86597k) − 162.317, the
-// constants from x̂(1)(1) = x(1) and x̂(1)(6) = x(1)(6). Compared within the book's rounding.
+// The GM(2,1) worked example of Liu Sifeng et al., Grey Systems Theory and Its Applications
+// (灰色系统理论及其应用): X(0) = (41, 49, 61, 78, 96, 104), the constants of the time response from
+// x̂(1)(1) = x(1) and x̂(1)(6) = x(1)(6). The figures cited for it (a1 = −1.0922, a2 = 0.1959,
+// b = −31.7983, x̂(1)(k+1) = 203.85·e^(0.22622k) − 0.5325·e^(0.86597k) − 162.317) were written
+// down without the book at hand, and its printed page could not be checked here; each of them is
+// the exact value below rounded to its digits. The reference is the independent computation of
+// gm21_worked_example.py (the book's steps in exact fractions and 60-digit decimals).
 TEST(Gm21, TextbookWorkedExample) {
     const Series x{0, 41, 49, 61, 78, 96, 104};
+    const auto near = [](double value, double exact) { return std::fabs(value - exact) <= 1e-11 * std::fabs(exact); };
     const auto p = gm21_estimate(x, 6);
     ASSERT_TRUE(p.ok());
-    EXPECT_NEAR(p->a1, -1.0922, 0.5e-4);
-    EXPECT_NEAR(p->a2, 0.1959, 0.5e-4);
-    EXPECT_NEAR(p->b, -31.7983, 0.5e-4);
+    EXPECT_PRED2(near, p->a1, -1.0921963495858445);
+    EXPECT_PRED2(near, p->a2, 0.19590334763048171);
+    EXPECT_PRED2(near, p->b, -31.798347115982304);
     const auto r = gm21_response(*p, x, 6);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r->roots, Gm21Roots::distinct_real);
-    EXPECT_NEAR(r->c1, 203.85, 0.5e-2);
-    EXPECT_NEAR(r->r1, 0.22622, 0.5e-5);
-    EXPECT_NEAR(r->c2, -0.5325, 0.5e-4);
-    EXPECT_NEAR(r->r2, 0.86597, 0.5e-5);
-    EXPECT_NEAR(r->particular, -162.317, 0.5e-3);
+    EXPECT_PRED2(near, r->c1, 203.84901286639292);
+    EXPECT_PRED2(near, r->r1, 0.22622340416904300);
+    EXPECT_PRED2(near, r->c2, -0.53250576942782373);
+    EXPECT_PRED2(near, r->r2, 0.86597294541680154);
+    EXPECT_PRED2(near, r->particular, -162.31650709696509);
     EXPECT_EQ(gm21_response_text(*r), "X(k+1)=203.849013*exp(0.226223*k)-0.532506*exp(0.865973*k)-162.316507");
+    // x̂(0)(2..6) and three forecasts.
+    const double restored[] = {51.014814407868067, 63.141237789758552, 77.211140171861211, 92.154789708006909,
+                               104.47801792250526, 104.68156354644399, 68.687424376021597, -62.620279182087340};
+    const auto fit = gm21_fit(*p, x, 6, 9);
+    ASSERT_TRUE(fit.ok());
+    for (std::size_t k = 2; k <= 9; ++k) EXPECT_PRED2(near, fit->simulated[k], restored[k - 2]) << k;
 }
 
 // x(1..N) that satisfy x(k) − x(k−1) + a1·x(k) + a2·z(k) = b exactly (up to each step's rounding).
