@@ -4,10 +4,10 @@
 // the order of its zero-a test and a FixedPredictionModel, the model's own steps.
 //
 // To add a model: write a file of tables (like fixed_dgm_windows.cpp) with a
-// FixedPredictionModel (admission test, estimate of a and b, and the step that turns the
-// accepted a and b into the response text and the fitted values) and one config per
-// window; define its register_fixed_<model>_windows there and call it from
-// register_prediction_windows. The class itself needs no change.
+// FixedPredictionModel (the registered model it is, admission test, estimate of a and b,
+// and the step that turns the accepted a and b into the response text and the fitted
+// values) and one config per window; define its register_fixed_<model>_windows there and
+// call it from register_prediction_windows. The class itself needs no change.
 #include <array>
 #include <cstddef>
 #include <functional>
