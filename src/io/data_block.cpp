@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -103,17 +104,28 @@ std::string DataBlock::box_text(std::size_t row, std::size_t column) const {
     return text;
 }
 
-void DataBlock::append_box_text(std::string& out, std::size_t row, std::size_t column) const {
-    const std::string_view cell = trimmed(raw(row, column));
-    const std::size_t from = out.size();
-    out += cell;
+namespace {
+
+// A cell's trimmed text as a box takes it, written at `out` (as many bytes): line ends
+// become blanks, and a number's decimal comma a point.
+void write_box_text(char* out, std::string_view cell, bool decimal_comma) {
+    if (cell.empty()) return;
+    std::memcpy(out, cell.data(), cell.size());
     const bool number = decimal_comma && is_cell_number(cell, true);
-    if (!number && cell.find_first_of("\r\n") == std::string_view::npos) return;
-    for (std::size_t i = from; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < cell.size(); ++i) {
         char& c = out[i];
         if (c == '\r' || c == '\n') c = ' ';
         else if (number && c == ',') c = '.';
     }
+}
+
+}  // namespace
+
+void DataBlock::append_box_text(std::string& out, std::size_t row, std::size_t column) const {
+    const std::string_view cell = trimmed(raw(row, column));
+    const std::size_t from = out.size();
+    out.resize(from + cell.size());
+    write_box_text(out.data() + from, cell, decimal_comma);
 }
 
 std::size_t DataBlock::column_length(std::size_t column) const {
@@ -286,15 +298,39 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
 }
 
 std::string column_lines(const DataBlock& block, std::size_t column) {
+    // The lines' sizes are counted and then each line written at its place, in chunks of
+    // rows on several cores.
+    constexpr std::size_t rows_a_chunk = 1 << 15;
     const std::size_t length = block.column_length(column);
-    std::size_t size = 0;
-    for (std::size_t r = 0; r < length; ++r) size += block.raw(r, column).size() + 2;
-    std::string lines;
-    lines.reserve(size);
-    for (std::size_t r = 0; r < length; ++r) {
-        if (r > 0) lines += "\r\n";
-        block.append_box_text(lines, r, column);
-    }
+    if (length == 0) return {};
+    const auto cell = [&](std::size_t r) { return trimmed(block.raw(r, column)); };
+    const std::size_t chunks = (length - 1) / rows_a_chunk + 1;
+    std::vector<std::size_t> starts(chunks + 1, 0);
+    const auto each_chunk = [&](const auto& work) {
+        run_in_pieces(0, chunks - 1, 2, [&](std::size_t, std::size_t first, std::size_t last) {
+            for (std::size_t c = first; c <= last; ++c) work(c, c * rows_a_chunk, std::min(length, (c + 1) * rows_a_chunk));
+        });
+    };
+    each_chunk([&](std::size_t c, std::size_t from, std::size_t to) {
+        std::size_t bytes = 0;
+        for (std::size_t r = from; r < to; ++r) bytes += cell(r).size() + 2;
+        starts[c + 1] = bytes;
+    });
+    for (std::size_t c = 0; c < chunks; ++c) starts[c + 1] += starts[c];
+    std::string lines = string_mapped_in_pieces(starts[chunks] - 2);  // no line end after the last
+    each_chunk([&](std::size_t c, std::size_t from, std::size_t to) {
+        char* at = lines.data() + starts[c];
+        for (std::size_t r = from; r < to; ++r) {
+            const std::string_view text = cell(r);
+            write_box_text(at, text, block.decimal_comma);
+            at += text.size();
+            if (r + 1 < length) {
+                at[0] = '\r';
+                at[1] = '\n';
+                at += 2;
+            }
+        }
+    });
     return lines;
 }
 

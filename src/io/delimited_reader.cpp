@@ -35,34 +35,6 @@ Separator choose_separator(std::string_view text, DelimitedKind kind) {
     return tabs > 0 ? Separator::tab : Separator::blanks;
 }
 
-// At least as many as the cells of an unquoted text: its separators and line ends (CR LF
-// once, a run of blanks once), plus one.
-// Counted in pieces on several cores.
-std::size_t most_cells_in(std::string_view text, Separator separator) {
-    const char mark = separator == Separator::comma ? ',' : separator == Separator::semicolon ? ';' : '\t';
-    const std::size_t n = text.size();
-    if (n < 2) return 1;
-    std::vector<std::size_t> counts(usable_cores(), 0);
-    run_in_pieces(0, n - 1, 1 << 20, [&](std::size_t piece, std::size_t from, std::size_t to) {
-        std::size_t count = 0;
-        if (separator == Separator::blanks) {
-            for (std::size_t i = from; i <= to && i + 1 < n; ++i) {
-                const bool apart = is_blank(text[i]) || is_line_end(text[i]);
-                count += apart && !is_blank(text[i + 1]) && !is_line_end(text[i + 1]);
-            }
-        } else {
-            for (std::size_t i = from; i <= to; ++i) {
-                const char c = text[i];
-                count += c == mark || c == '\n' || (c == '\r' && (i + 1 == n || text[i + 1] != '\n'));
-            }
-        }
-        counts[piece] = count;
-    });
-    std::size_t count = 1;
-    for (const std::size_t piece : counts) count += piece;
-    return count;
-}
-
 // Splits the text's lines from `from` up to `to` (where a line starts, or the end) into
 // cells; false when progress cancelled or more than most_cells_read.
 // The cells go to `grid`: a CellGrid, or a counter or writer of the pieces below.
@@ -145,18 +117,68 @@ struct CellCount {
     std::size_t stored_cells() const { return 0; }  // the text's count is known to fit
 };
 
-// Writes the cells of a piece at their places in the grid, from its first cell and row on.
-// Without quotes the only cells that are not the source's bytes are empty ones.
+// A piece of a text's lines, from `from` (where a line starts) up to `to`: at least as many
+// as its cells (its separators and line ends, CR LF once, a run of blanks once) and, for a
+// text without quotes, its cells and rows as split_cells finds them.
+struct PieceCount {
+    std::size_t from = 0, to = 0;
+    std::size_t most_cells = 0;
+    CellCount exact;
+};
+
+void count_piece(std::string_view text, Separator separator, bool quoted, PieceCount& piece) {
+    const std::size_t from = piece.from, to = piece.to;
+    if (separator == Separator::blanks) {
+        std::size_t count = 0;
+        for (std::size_t i = from; i < to && i + 1 < text.size(); ++i) {
+            const bool apart = is_blank(text[i]) || is_line_end(text[i]);
+            count += apart && !is_blank(text[i + 1]) && !is_line_end(text[i + 1]);
+        }
+        piece.most_cells = count;
+        if (!quoted) split_cells(text, from, to, separator, piece.exact, {}, 0, 0);
+        return;
+    }
+    // A line ends where a CR stands, or an LF without a CR before it; it is a row, and when
+    // it holds anything its cells are its separators and one more.
+    const char mark = separator == Separator::comma ? ',' : separator == Separator::semicolon ? ';' : '\t';
+    std::size_t marks = 0, line_ends = 0, filled_lines = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const char c = text[i];
+        const bool ends = c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'));
+        marks += c == mark;
+        line_ends += ends;
+        filled_lines += ends && i > from && !is_line_end(text[i - 1]);
+    }
+    // Beside the separators, the bound counts each line end (CR LF once).
+    piece.most_cells = marks + line_ends;
+    const bool filled_last = to > from && !is_line_end(text[to - 1]);
+    piece.exact.cells = marks + filled_lines + (filled_last ? 1 : 0);
+    piece.exact.rows = line_ends + (filled_last ? 1 : 0);
+}
+
+// Writes the cells of a piece at their places in the grid, from its first cell and row up to
+// the ends its count gave. Without quotes the only cells that are not the source's bytes are
+// empty ones.
 struct PieceCells {
     CellGrid& grid;
-    std::size_t cell = 0, row = 0, column = 0, widest = 0;
-    void add_source_cell(std::size_t offset, std::size_t length) { grid.set_source_cell(cell++, offset, length, column++); }
-    void add_cell(std::string_view) { grid.set_source_cell(cell++, 0, 0, column++); }
+    std::size_t cell = 0, row = 0, cells_end = 0, rows_end = 0;
+    std::size_t column = 0, widest = 0;
+    bool beyond = false;  // the piece held more than it was counted to, which it never should
+    void add_source_cell(std::size_t offset, std::size_t length) {
+        if (cell < cells_end) grid.set_source_cell(cell, offset, length, column);
+        else beyond = true;
+        ++cell;
+        ++column;
+    }
+    void add_cell(std::string_view) { add_source_cell(0, 0); }
     void end_row() {
-        grid.set_row_end(row++, cell, column);
+        if (row < rows_end) grid.set_row_end(row, cell, column);
+        else beyond = true;
+        ++row;
         widest = std::max(widest, column);
         column = 0;
     }
+    bool as_counted() const { return !beyond && cell == cells_end && row == rows_end; }
     std::size_t stored_cells() const { return 0; }
 };
 
@@ -173,45 +195,55 @@ bool by_megabytes(std::string_view text, std::size_t from, std::size_t to, WorkT
     return true;
 }
 
-// A text without quotes split as split_cells does, its lines in pieces on several cores:
-// each piece counts its cells and rows, and then writes them at their places, while
-// progress is told on this thread after each megabyte written.
-bool split_unquoted_in_pieces(std::string_view text, Separator separator, CellGrid& grid, const ReadProgress& progress,
-                              std::uint64_t total) {
+// The text's lines in pieces, one for each core (a megabyte at least), each counted on a
+// core of its own.
+std::vector<PieceCount> count_in_pieces(std::string_view text, Separator separator, bool quoted) {
     constexpr std::size_t least_piece_bytes = 1 << 20;
     const std::size_t n = text.size();
-    const std::size_t pieces = std::clamp<std::size_t>(n / least_piece_bytes, 1, usable_cores());
-    std::vector<std::size_t> starts{0};
-    for (std::size_t p = 1; p < pieces; ++p) starts.push_back(std::max(starts.back(), line_start_from(text, n * p / pieces)));
-    starts.push_back(n);
-    std::vector<CellCount> counts(pieces);
-    run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t p = first; p <= last; ++p) {
-            by_megabytes(text, starts[p], starts[p + 1], nullptr, [&](std::size_t from, std::size_t to) {
-                split_cells(text, from, to, separator, counts[p], {}, 0, 0);
-            });
-        }
+    const std::size_t count = std::clamp<std::size_t>(n / least_piece_bytes, 1, usable_cores());
+    std::vector<PieceCount> pieces(count);
+    for (std::size_t p = 0; p < count; ++p) {
+        pieces[p].from = p == 0 ? 0 : pieces[p - 1].to;
+        pieces[p].to = p + 1 == count ? n : std::max(pieces[p].from, line_start_from(text, n * (p + 1) / count));
+    }
+    run_in_pieces(0, count - 1, 1, [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t p = first; p <= last; ++p) count_piece(text, separator, quoted, pieces[p]);
     });
+    return pieces;
+}
+
+// A text without quotes split as split_cells does, its pieces of lines side by side on
+// several cores, each writing its counted cells and rows at their places, while progress is
+// told on this thread after each megabyte written.
+bool split_unquoted_in_pieces(std::string_view text, Separator separator, const std::vector<PieceCount>& pieces, CellGrid& grid,
+                              const ReadProgress& progress, std::uint64_t total) {
     std::vector<PieceCells> writers;
     std::size_t cells = 0, rows = 0;
-    for (const CellCount& count : counts) {
-        writers.push_back({grid, cells, rows});
-        cells += count.cells;
-        rows += count.rows;
+    for (const PieceCount& piece : pieces) {
+        writers.push_back({grid, cells, rows, cells + piece.exact.cells, rows + piece.exact.rows});
+        cells += piece.exact.cells;
+        rows += piece.exact.rows;
     }
     if (cells > most_cells_read) return false;
     grid.size_for(cells, rows);
     const bool told = run_with_progress_beside(progress, 0, total, progress_step, [&](WorkTeller& teller) {
-        run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t first, std::size_t last) {
+        run_in_pieces(0, pieces.size() - 1, 1, [&](std::size_t, std::size_t first, std::size_t last) {
             for (std::size_t p = first; p <= last; ++p) {
-                by_megabytes(text, starts[p], starts[p + 1], &teller, [&](std::size_t from, std::size_t to) {
+                by_megabytes(text, pieces[p].from, pieces[p].to, &teller, [&](std::size_t from, std::size_t to) {
                     split_cells(text, from, to, separator, writers[p], {}, 0, 0);
                 });
             }
         });
     });
     if (!told) return false;
-    for (const PieceCells& writer : writers) grid.widen_to(writer.widest);
+    for (const PieceCells& writer : writers) {
+        if (!writer.as_counted()) {
+            // A count that missed a line end would leave cells out: split in one pass instead.
+            grid = CellGrid();
+            return split_cells(text, 0, text.size(), separator, grid, progress, 0, total);
+        }
+        grid.widen_to(writer.widest);
+    }
     return true;
 }
 
@@ -236,16 +268,16 @@ DelimitedRead read_delimited_bytes(std::string bytes, DelimitedKind kind, const 
         // A text without quotes holds no more cells than its separators tell: refused before
         // any is kept. The cells take 16 bytes each; the grid keeps the text itself, and its
         // cells stand in it (a cell shorter than 4 GiB, so a text below that).
-        const std::size_t most_cells = most_cells_in(text, read.separator);
         const bool quoted = text.find('"') != std::string_view::npos;
+        const std::vector<PieceCount> pieces = count_in_pieces(text, read.separator, quoted);
+        std::size_t most_cells = 1;
+        for (const PieceCount& piece : pieces) most_cells += piece.most_cells;
         if ((most_cells > most_cells_read && !quoted) || text.size() >= most_text_bytes) return DelimitedRead{{}, ReadProblem::too_large};
         if (!fits_in_memory(text.size() + 16 * static_cast<std::uint64_t>(std::min(most_cells, most_cells_read)))) {
             return DelimitedRead{{}, ReadProblem::out_of_memory};
         }
-        // Without quotes the count is exact, so the cells go in without moving.
-        if (!quoted) read.grid.reserve_cells(most_cells, most_cells);
         const bool split = quoted ? split_cells(text, 0, text.size(), read.separator, read.grid, progress, 0, total)
-                                  : split_unquoted_in_pieces(text, read.separator, read.grid, progress, total);
+                                  : split_unquoted_in_pieces(text, read.separator, pieces, read.grid, progress, total);
         if (!split) {
             return DelimitedRead{{}, read.grid.stored_cells() > most_cells_read ? ReadProblem::too_large : ReadProblem::cancelled};
         }

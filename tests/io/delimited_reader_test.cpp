@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "io/data_file.h"
 #include "io_test_support.h"
 
@@ -109,11 +112,15 @@ namespace {
 // line after it is split in one pass. Both give the same rows, also across lone CRs, empty
 // lines, blank cells, ragged rows and blank-separated lines.
 TEST(DelimitedReader, PiecesSplitAsOnePass) {
-    const std::string lines[] = {"1,2,3\r\n", "4,,\r\n", "\r\n", "x\r", "5, 6 ,7,8\n", ",\n", "  \r\n"};
-    const std::string blank_lines[] = {"1 2  3\n", "  4\t5 \n", "\n", "6\r\n", "7 \r"};
-    for (const bool blanks : {false, true}) {
+    // Line ends of every kind (CR, LF, CR LF, LF CR, CR CR LF), empty lines and empty cells.
+    const std::vector<std::string> comma_lines = {"1,2,3\r\n", "4,,\r\n", "\r\n", "x\r", "5, 6 ,7,8\n", ",\n", "  \r\n", "\n\r", "a\r\r\n"};
+    const std::vector<std::string> tab_lines = {"1 2  3\n", "  4\t5 \n", "\n", "6\r\n", "7 \r", "\t\r\r\n"};
+    const std::vector<std::string> blank_lines = {"1 2  3\n", "  4  5 \n", "\n", "6\r\n", "7 \r", " \r\r\n", "8\n\r"};
+    for (const auto* kinds : {&comma_lines, &tab_lines, &blank_lines}) {
+        const std::vector<std::string>& lines = *kinds;
+        const bool blanks = kinds != &comma_lines;
         std::string text;
-        for (std::size_t i = 0; text.size() < (3u << 20); ++i) text += blanks ? blank_lines[i % 5] : lines[(i * 5) % 7];
+        for (std::size_t i = 0; text.size() < (3u << 20); ++i) text += lines[(i * 5) % lines.size()];
         text += blanks ? "9 8" : "9,8,";  // a last line without its end
         const DelimitedKind kind = blanks ? DelimitedKind::tab_or_blanks : DelimitedKind::csv;
         const DelimitedRead pieces = read_delimited_bytes(text, kind);
