@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -91,12 +92,19 @@ std::optional<double> cell_number(std::string_view text, bool decimal_comma) {
     return value;
 }
 
-bool is_cell_number(std::string_view text, bool decimal_comma) {
-    const NumberShape shape = shape_of(trimmed(text), decimal_comma);
+namespace {
+
+// is_cell_number of a cell already trimmed.
+bool is_trimmed_number(std::string_view cell, bool decimal_comma) {
+    const NumberShape shape = shape_of(cell, decimal_comma);
     if (!shape.valid) return false;
     if (!shape.exponent && shape.digits <= digits_always_in_range) return true;
-    return cell_number(text, decimal_comma).has_value();
+    return cell_number(cell, decimal_comma).has_value();
 }
+
+}  // namespace
+
+bool is_cell_number(std::string_view text, bool decimal_comma) { return is_trimmed_number(trimmed(text), decimal_comma); }
 
 std::string DataBlock::box_text(std::size_t row, std::size_t column) const {
     std::string text;
@@ -176,41 +184,59 @@ bool rows_in_rounds(std::size_t first, std::size_t end, const ReadProgress& prog
 
 }  // namespace
 
+namespace {
+
+// The numbers and the other texts of one column of a run of rows.
+struct ColumnCount {
+    std::uint32_t numbers = 0, texts = 0;
+};
+
+}  // namespace
+
 DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadProgress& progress) {
     DataBlock block;
     block.grid = &grid;
     block.decimal_comma = decimal_comma;
     const auto number = [&](std::size_t r, std::size_t c) { return is_cell_number(grid.cell(r, c), decimal_comma); };
     const auto text = [&](std::size_t r, std::size_t c) { return !trimmed(grid.cell(r, c)).empty() && !number(r, c); };
+    const std::uint64_t total = grid.rows();
     std::size_t row = 0;
     while (row < grid.rows()) {
         while (row < grid.rows() && row_is_empty(grid, row)) ++row;
         const std::size_t first = row;
         bool has_number = false;
         std::size_t left = grid.columns(), right = 0;
-        const std::uint64_t total = 2 * static_cast<std::uint64_t>(grid.rows());
-        // The run of non-empty rows from `first` on: in pieces, each up to its first empty row,
-        // joined in order up to the first piece that met one.
+        std::vector<ColumnCount> columns;  // by the grid's columns, over the run's rows
+        // The run of non-empty rows from `first` on, with the numbers and texts of each of its
+        // columns: in pieces, each up to its first empty row, joined in order up to the first
+        // piece that met one.
         struct Run {
             std::size_t end = 0;  // the first empty row, or the piece's end
             bool ended = false;   // at an empty row
             std::size_t left = 0, right = 0;
             bool has_number = false;
+            std::vector<ColumnCount> columns;
         };
         bool ended = false;
         row = grid.rows();
         const bool told = rows_in_rounds(first, grid.rows(), progress, 0, total, [&](std::size_t from, std::size_t to) {
-                Run run{to, false, grid.columns(), 0, false};
+                Run run{to, false, grid.columns(), 0, false, {}};
                 for (std::size_t r = from; r < to; ++r) {
                     bool empty = true;
                     for (std::size_t i = grid.first_stored(r); i < grid.end_stored(r); ++i) {
-                        const std::string_view cell = grid.stored_text(i);
-                        if (trimmed(cell).empty()) continue;
+                        const std::string_view cell = trimmed(grid.stored_text(i));
+                        if (cell.empty()) continue;
                         empty = false;
                         const std::size_t c = grid.stored_column(i);
                         run.left = std::min(run.left, c);
                         run.right = std::max(run.right, c + 1);
-                        if (!run.has_number && is_cell_number(cell, decimal_comma)) run.has_number = true;
+                        if (run.columns.size() <= c) run.columns.resize(c + 1);
+                        if (is_trimmed_number(cell, decimal_comma)) {
+                            ++run.columns[c].numbers;
+                            run.has_number = true;
+                        } else {
+                            ++run.columns[c].texts;
+                        }
                     }
                     if (empty) {
                         run.end = r;
@@ -224,6 +250,11 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
                 left = std::min(left, run.left);
                 right = std::max(right, run.right);
                 has_number = has_number || run.has_number;
+                if (columns.size() < run.columns.size()) columns.resize(run.columns.size());
+                for (std::size_t c = 0; c < run.columns.size(); ++c) {
+                    columns[c].numbers += run.columns[c].numbers;
+                    columns[c].texts += run.columns[c].texts;
+                }
                 if (run.ended) {
                     ended = true;
                     row = run.end;
@@ -231,28 +262,24 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
             }, [&] { return ended; });
         if (!told) return DataBlock();
         if (!has_number) continue;
-        // The header row: a text among the first row's cells, with data below it.
+        // The header row: a text among the first row's cells, with data below it. Its cells
+        // are then not counted among the columns' numbers and texts.
         const std::size_t region_rows = row - first;
         bool header = false;
         if (region_rows >= 2) {
             for (std::size_t c = left; c < right; ++c) header = header || text(first, c);
         }
-        // The label column: mostly texts below the header, with numbers beside it (one column,
-        // quick: no progress told, which would go back over the rows just told).
-        std::size_t labels = 0, values = 0;
-        if (!rows_in_rounds(first + (header ? 1 : 0), row, ReadProgress{}, 0, total, [&](std::size_t from, std::size_t to) {
-                std::size_t piece_labels = 0, piece_values = 0;
-                for (std::size_t r = from; r < to; ++r) {
-                    if (text(r, left)) ++piece_labels;
-                    else if (number(r, left)) ++piece_values;
-                }
-                return std::pair{piece_labels, piece_values};
-            }, [&](std::pair<std::size_t, std::size_t> counted) {
-                labels += counted.first;
-                values += counted.second;
-            })) {
-            return DataBlock();
+        if (header) {
+            for (std::size_t i = grid.first_stored(first); i < grid.end_stored(first); ++i) {
+                const std::string_view cell = trimmed(grid.stored_text(i));
+                if (cell.empty()) continue;
+                ColumnCount& count = columns[grid.stored_column(i)];
+                if (is_trimmed_number(cell, decimal_comma)) --count.numbers;
+                else --count.texts;
+            }
         }
+        // The label column: mostly texts below the header, with numbers beside it.
+        const std::size_t labels = columns[left].texts, values = columns[left].numbers;
         const bool label = right - left >= 2 && labels > 0 && labels >= values;
         block.header_row = header;
         block.label_column = label;
@@ -260,34 +287,12 @@ DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadPr
         block.left = left + (label ? 1 : 0);
         block.rows = row - block.top;
         block.columns = right - block.left;
-        // Numbers and texts of each column, from the cells the rows hold.
-        using Counts = std::pair<std::vector<std::size_t>, std::vector<std::size_t>>;
-        std::vector<std::size_t> numbers(block.columns, 0), texts(block.columns, 0);
-        if (!rows_in_rounds(block.top, block.top + block.rows, progress, grid.rows() - block.top, total, [&](std::size_t from, std::size_t to) {
-                Counts counts{std::vector<std::size_t>(block.columns, 0), std::vector<std::size_t>(block.columns, 0)};
-                for (std::size_t at = from; at < to; ++at) {
-                    for (std::size_t i = grid.first_stored(at); i < grid.end_stored(at); ++i) {
-                        const std::size_t c = grid.stored_column(i);
-                        if (c < block.left || c >= block.left + block.columns) continue;
-                        const std::string_view cell = grid.stored_text(i);
-                        if (is_cell_number(cell, decimal_comma)) ++counts.first[c - block.left];
-                        else if (!trimmed(cell).empty()) ++counts.second[c - block.left];
-                    }
-                }
-                return counts;
-            }, [&](const Counts& counts) {
-                for (std::size_t c = 0; c < block.columns; ++c) {
-                    numbers[c] += counts.first[c];
-                    texts[c] += counts.second[c];
-                }
-            })) {
-            return DataBlock();
-        }
         block.headers.reserve(block.columns);
         for (std::size_t c = 0; c < block.columns; ++c) {
+            const ColumnCount& count = columns[block.left + c];
             block.headers.emplace_back(header ? trimmed(grid.cell(first, block.left + c)) : std::string_view());
-            block.numbers += numbers[c];
-            if (numbers[c] > 0 && numbers[c] >= texts[c]) block.numeric_columns.push_back(c);
+            block.numbers += count.numbers;
+            if (count.numbers > 0 && count.numbers >= count.texts) block.numeric_columns.push_back(c);
         }
         if (block.numbers > 0) return block;
         block = DataBlock();

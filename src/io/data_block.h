@@ -37,8 +37,8 @@ struct DataBlock {
     // The rows of a column up to its last non-empty cell.
     std::size_t column_length(std::size_t column) const;
 };
-// Progress is told in rows looked at (of twice the grid's rows); a cancelled search
-// finds no numbers.
+// Progress is told in rows looked at (of the grid's rows); a cancelled search finds no
+// numbers.
 DataBlock find_data_block(const CellGrid& grid, bool decimal_comma, const ReadProgress& progress = {});
 
 // The texts a box takes from a block, lines ending in CR LF as the boxes hold them:

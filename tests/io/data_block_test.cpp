@@ -96,6 +96,9 @@ TEST(DataBlock, SetsApartTheHeaderRowAndTheLabelColumn) {
         {"a text among numbers stays in its place", "v\r\n1\r\n缺\r\n3\r\n", true, false, {"v"}, {0}, "1\r\n缺\r\n3"},
         {"decimal commas of a semicolon file", "x;y\r\n1,5;2\r\n", true, false, {"x", "y"}, {0, 1}, "1.5,2"},
         {"one row of numbers", "1,2,3,4\r\n", false, false, {"", "", "", ""}, {0, 1, 2, 3}, "1,2,3,4"},
+        // The header's cells are not counted with the cells below them.
+        {"a number over the label column", "2019,v\r\n甲,1\r\n2,3\r\n", true, true, {"v"}, {0}, "1\r\n3"},
+        {"a number over a column of texts", "名称,2019\r\n甲,x\r\n乙,y\r\n丙,1\r\n", true, true, {"2019"}, {}, "x\r\ny\r\n1"},
     };
     for (const Case& c : cases) {
         CellGrid grid;
