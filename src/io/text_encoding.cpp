@@ -1,9 +1,14 @@
 #include "io/text_encoding.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <QStringDecoder>
+
+#include "core/parallel_pieces.h"
 
 namespace grey {
 
@@ -44,6 +49,29 @@ bool is_valid_utf8(std::string_view bytes) {
     return true;
 }
 
+bool is_valid_utf8_in_pieces(std::string_view bytes) {
+    // Pieces start at a byte that begins a character (no valid text has more than three
+    // continuation bytes in a row), so that a valid character never crosses into the next.
+    constexpr std::size_t least_piece_bytes = 4 << 20;
+    const std::size_t pieces = std::clamp<std::size_t>(bytes.size() / least_piece_bytes, 1, usable_cores());
+    if (pieces == 1) return is_valid_utf8(bytes);
+    const auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80; };
+    std::vector<std::size_t> starts{0};
+    for (std::size_t p = 1; p < pieces; ++p) {
+        std::size_t at = std::max(starts.back(), bytes.size() * p / pieces);
+        for (int skipped = 0; skipped < 3 && at < bytes.size() && continues(at); ++skipped) ++at;
+        starts.push_back(at);
+    }
+    starts.push_back(bytes.size());
+    std::atomic<bool> valid{true};
+    run_in_pieces(0, pieces - 1, 1, [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t p = first; p <= last && valid.load(std::memory_order_relaxed); ++p) {
+            if (!is_valid_utf8(bytes.substr(starts[p], starts[p + 1] - starts[p]))) valid = false;
+        }
+    });
+    return valid;
+}
+
 bool looks_binary(std::string_view text) {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
@@ -71,7 +99,7 @@ DecodedText decode_text_file(std::string bytes) {
         decoded.encoding = little ? TextEncoding::utf16le : TextEncoding::utf16be;
         return decoded;
     }
-    if (is_valid_utf8(bytes)) {
+    if (is_valid_utf8_in_pieces(bytes)) {
         decoded.text = std::move(bytes);
         return decoded;
     }

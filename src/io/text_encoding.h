@@ -18,6 +18,8 @@ struct DecodedText {
 DecodedText decode_text_file(std::string bytes);
 
 bool is_valid_utf8(std::string_view bytes);
+// The same, a large text checked in pieces on several cores.
+bool is_valid_utf8_in_pieces(std::string_view bytes);
 
 // Control characters other than tab, line ends and form feed: the bytes of no text file.
 bool looks_binary(std::string_view text);

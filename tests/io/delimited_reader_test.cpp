@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,40 @@ TEST(DelimitedReader, TakesUtf8WithOrWithoutBomAndGb18030Otherwise) {
         const DelimitedRead read = read_delimited_bytes(c.bytes, DelimitedKind::csv);
         EXPECT_EQ(read.encoding, c.encoding);
         EXPECT_EQ(test::rows_of(read.grid), (Rows{{"年份", "产量"}}));
+    }
+}
+
+// A large text is checked in pieces whose ends fall inside characters: the pieces find what
+// one pass finds, whatever bad byte stands wherever.
+TEST(TextEncoding, ChecksUtf8InPiecesAsInOnePass) {
+    std::string text;
+    while (text.size() < (12u << 20)) text += "产量,\xF0\x9F\x98\x80\r\n";  // three, four and one byte a character
+    EXPECT_TRUE(is_valid_utf8_in_pieces(text));
+    struct Case {
+        const char* name;
+        std::string bytes;  // put in at each place
+    } cases[] = {
+        {"a lone continuation byte", "\x80"},
+        {"a lead byte without its continuation", "\xE4"},
+        {"four continuation bytes", "\x80\x80\x80\x80"},
+        {"a byte of no character", "\xFF"},
+        {"a surrogate", "\xED\xA0\x80"},
+    };
+    // Where the pieces of two or three cores end, and just after.
+    std::vector<std::size_t> places;
+    for (const std::size_t parts : {2, 3}) {
+        for (std::size_t p = 1; p < parts; ++p) {
+            for (const std::size_t shift : {0, 1, 2, 3}) places.push_back(text.size() * p / parts + shift);
+        }
+    }
+    for (const Case& c : cases) {
+        for (const std::size_t at : places) {
+            const std::string kept = text.substr(at, c.bytes.size());
+            text.replace(at, c.bytes.size(), c.bytes);
+            ASSERT_EQ(is_valid_utf8_in_pieces(text), is_valid_utf8(text)) << c.name << " at " << at;
+            text.replace(at, c.bytes.size(), kept);
+        }
+        ASSERT_FALSE(is_valid_utf8_in_pieces(text + c.bytes)) << c.name << " at the end";
     }
 }
 
