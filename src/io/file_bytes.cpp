@@ -34,6 +34,22 @@ long long read_at(int handle, char* to, std::size_t bytes, std::uint64_t offset)
     return static_cast<long long>(done);
 }
 
+// A pipe or another device read from its start to its end, a piece at a time.
+FileBytes read_sequentially(QFile& file, const ReadProgress& progress, std::uint64_t total) {
+    FileBytes result;
+    std::string piece(chunk_bytes, '\0');
+    for (;;) {
+        const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (got < 0) return FileBytes{{}, ReadProblem::cannot_open};
+        if (got == 0) break;
+        result.bytes.append(piece.data(), static_cast<std::size_t>(got));
+        if (progress && !progress(result.bytes.size(), std::max<std::uint64_t>(total, result.bytes.size()))) {
+            return FileBytes{{}, ReadProblem::cancelled};
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 FileBytes read_file_bytes(const std::string& path, const ReadProgress& progress, std::uint64_t& total) {
@@ -48,6 +64,7 @@ FileBytes read_file_bytes(const std::string& path, const ReadProgress& progress,
     total = static_cast<std::uint64_t>(size);
     if (!fits_in_memory(total)) return FileBytes{{}, ReadProblem::out_of_memory};
     try {
+        if (file.isSequential()) return read_sequentially(file, progress, total);
         result.bytes = string_mapped_in_pieces(static_cast<std::size_t>(size));
         const std::size_t n = result.bytes.size();
         const std::size_t chunks = (n + chunk_bytes - 1) / chunk_bytes;

@@ -1,9 +1,11 @@
 #include "io/delimited_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "io/data_file.h"
@@ -110,6 +112,24 @@ TEST(DelimitedReader, RefusesEmptyBinaryAndMissingFiles) {
     std::remove(folder.path("gone.csv").c_str());
     EXPECT_EQ(read_delimited_file(folder.path("gone.csv"), DelimitedKind::csv).problem, ReadProblem::cannot_open);
     EXPECT_EQ(read_data_file(folder.path("gone.xlsx")).problem, ReadProblem::cannot_open);
+}
+
+// A named pipe has no size to read in chunks: it is read to its end.
+TEST(DelimitedReader, ReadsANamedPipeToItsEnd) {
+    test::Folder folder;
+    const std::string path = folder.path("piped.csv");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::FILE* pipe = std::fopen(path.c_str(), "wb");
+        if (!pipe) return;
+        for (int i = 0; i < 200000; ++i) std::fputs("1,2\r\n", pipe);  // more than a pipe holds at once
+        std::fclose(pipe);
+    });
+    const DelimitedRead read = read_delimited_file(path, DelimitedKind::csv);
+    writer.join();
+    ASSERT_EQ(read.problem, ReadProblem::none);
+    EXPECT_EQ(read.grid.rows(), 200000u);
+    EXPECT_EQ(read.grid.cell(199999, 1), "2");
 }
 
 // A file of 200 MB: progress comes in steady steps and Cancel stops the reading.
