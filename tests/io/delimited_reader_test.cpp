@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +120,8 @@ TEST(DelimitedReader, ReadsANamedPipeToItsEnd) {
     test::Folder folder;
     const std::string path = folder.path("piped.csv");
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // A reading that stopped early must fail the test, not end it by a write to a closed pipe.
+    const auto pipe_signal = std::signal(SIGPIPE, SIG_IGN);
     std::thread writer([&] {
         std::FILE* pipe = std::fopen(path.c_str(), "wb");
         if (!pipe) return;
@@ -127,6 +130,7 @@ TEST(DelimitedReader, ReadsANamedPipeToItsEnd) {
     });
     const DelimitedRead read = read_delimited_file(path, DelimitedKind::csv);
     writer.join();
+    std::signal(SIGPIPE, pipe_signal);
     ASSERT_EQ(read.problem, ReadProblem::none);
     EXPECT_EQ(read.grid.rows(), 200000u);
     EXPECT_EQ(read.grid.cell(199999, 1), "2");
