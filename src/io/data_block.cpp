@@ -18,6 +18,8 @@ namespace {
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 std::string_view trimmed(std::string_view text) {
+    // Every blank is a byte below '!': most cells start and end with none.
+    if (text.empty() || (static_cast<unsigned char>(text.front()) > ' ' && static_cast<unsigned char>(text.back()) > ' ')) return text;
     std::size_t first = 0, end = text.size();
     while (first < end && is_space(text[first])) ++first;
     while (end > first && is_space(text[end - 1])) --end;

@@ -1,6 +1,8 @@
 #include "io/delimited_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -126,6 +128,15 @@ struct PieceCount {
     CellCount exact;
 };
 
+// The high bit of each byte of `word` that equals `c`.
+std::uint64_t bytes_equal(std::uint64_t word, char c) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return ~(((x & low7) + low7) | x) & ~low7;
+}
+// How many bytes of a bytes_equal answer are set.
+std::size_t bytes_set(std::uint64_t high_bits) { return static_cast<std::size_t>(((high_bits >> 7) * 0x0101010101010101ULL) >> 56); }
+
 void count_piece(std::string_view text, Separator separator, bool quoted, PieceCount& piece) {
     const std::size_t from = piece.from, to = piece.to;
     if (separator == Separator::blanks) {
@@ -139,16 +150,30 @@ void count_piece(std::string_view text, Separator separator, bool quoted, PieceC
         return;
     }
     // A line ends where a CR stands, or an LF without a CR before it; it is a row, and when
-    // it holds anything its cells are its separators and one more.
+    // it holds anything its cells are its separators and one more. The byte before a piece is
+    // a line feed; eight bytes are counted at a time, each beside the byte before it.
     const char mark = separator == Separator::comma ? ',' : separator == Separator::semicolon ? ';' : '\t';
     std::size_t marks = 0, line_ends = 0, filled_lines = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        const char c = text[i];
-        const bool ends = c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'));
+    const auto count_at = [&](char c, char before) {
+        const bool ends = c == '\r' || (c == '\n' && before != '\r');
         marks += c == mark;
         line_ends += ends;
-        filled_lines += ends && i > from && !is_line_end(text[i - 1]);
+        filled_lines += ends && before != '\r' && before != '\n';
+    };
+    std::size_t i = from;
+    if (i < to) count_at(text[i++], '\n');
+    for (; i + 8 <= to; i += 8) {
+        std::uint64_t bytes = 0, before = 0;
+        std::memcpy(&bytes, text.data() + i, 8);
+        std::memcpy(&before, text.data() + i - 1, 8);
+        const std::uint64_t returns = bytes_equal(bytes, '\r'), feeds = bytes_equal(bytes, '\n');
+        const std::uint64_t after_return = bytes_equal(before, '\r'), after_feed = bytes_equal(before, '\n');
+        const std::uint64_t ends = returns | (feeds & ~after_return);
+        marks += bytes_set(bytes_equal(bytes, mark));
+        line_ends += bytes_set(ends);
+        filled_lines += bytes_set(ends & ~after_return & ~after_feed);
     }
+    for (; i < to; ++i) count_at(text[i], text[i - 1]);
     // Beside the separators, the bound counts each line end (CR LF once).
     piece.most_cells = marks + line_ends;
     const bool filled_last = to > from && !is_line_end(text[to - 1]);
