@@ -39,14 +39,6 @@ class CellGrid {
 public:
     // Room for the cells' texts, so that a large file's cells go in without moving.
     void reserve_text(std::size_t bytes) { text_.reserve(bytes); }
-    // Room for that many cells and rows, so that they go in without moving.
-    void reserve_cells(std::size_t cells, std::size_t rows) {
-        cell_ends_.reserve(cells);
-        cell_lengths_.reserve(cells);
-        cell_columns_.reserve(cells);
-        row_ends_.reserve(rows);
-        row_widths_.reserve(rows);
-    }
     // The text the cells of add_source_cell stand in (a file's text), kept without a copy.
     void keep_source(std::string source) { source_ = std::move(source); }
     // The next cell of the row.
