@@ -1,5 +1,6 @@
 #include "shell/project_session.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +11,12 @@
 
 #include "core/memory_budget.h"
 #include "io/data_file.h"
+#include "io/sample_file.h"
 #include "shell/controls.h"
 #include "shell/data_exchange.h"
 #include "shell/file_dialog.h"
+#include "shell/input_controls.h"
+#include "shell/interface_language.h"
 #include "shell/main_window.h"
 #include "shell/start_page.h"
 #include "shell/window_catalog.h"
@@ -53,6 +57,10 @@ constexpr const char* unknown_window = QT_TRANSLATE_NOOP("grey::ProjectSession",
 constexpr const char* missing_recent = QT_TRANSLATE_NOOP("grey::ProjectSession", "项目文件“%1”已不存在，已从最近的项目中去掉。");
 constexpr const char* which_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "把数据文件“%1”放到哪个窗口？");
 constexpr const char* no_data_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "没有能打开数据文件的窗口。");
+constexpr const char* sample_unreadable = QT_TRANSLATE_NOOP("grey::ProjectSession", "示例数据文件“%1”不能读取：%2");
+constexpr const char* sample_no_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "示例数据“%1”要放入的窗口%2在本版本中没有。");
+constexpr const char* sample_replaces = QT_TRANSLATE_NOOP("grey::ProjectSession", "窗口“%1”已经打开，其中的数据将被示例数据“%2”替换。");
+constexpr const char* replace_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "替换");
 constexpr const char* recover = QT_TRANSLATE_NOOP("grey::ProjectSession", "恢复上次未保存的工作？");
 constexpr const char* recover_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "恢复");
 constexpr const char* give_up_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "放弃");
@@ -409,6 +417,32 @@ void ProjectSession::open_dropped(const QStringList& paths) {
         }
         return;  // one file at a time: each asks its own questions
     }
+}
+
+void ProjectSession::open_sample(const QString& path) {
+    const SampleReading reading = read_sample_file(path.toStdString());
+    if (!reading.refusal.empty()) {
+        return dialogs_.show_message(message(text::sample_unreadable, {QDir::toNativeSeparators(path), qt(reading.refusal)}));
+    }
+    const SampleData& sample = reading.sample;
+    const QString title = qt(current_language() == Language::english ? sample.title_english : sample.title_chinese);
+    WindowInstance* window = catalog_.find(qt(sample.window));
+    QString caption;
+    for (const auto& item : main_.window_items()) {
+        if (window && item.window == window->name() && item.action->isEnabled()) caption = item.action->text().remove(QLatin1Char('&'));
+    }
+    if (caption.isEmpty()) return dialogs_.show_message(message(text::sample_no_window, {title, qt(sample.window)}));
+    if (window->is_open()) {
+        const auto answer = dialogs_.ask_buttons(message(text::sample_replaces, {caption, title}), {message(text::replace_button), message(text::cancel)});
+        if (!answer || *answer != 0) return;
+    }
+    window->show_window();
+    if (!window->form()) return;
+    std::vector<std::string> unknown;
+    set_inputs(window->form(), sample.inputs, unknown);
+    if (sample.compute.empty()) return;
+    auto* button = window->form()->findChild<QAbstractButton*>(qt(sample.compute));
+    if (button && button->isEnabled()) button->click();
 }
 
 // Ending and recovery ------------------------------------------------------------------

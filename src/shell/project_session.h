@@ -55,6 +55,9 @@ public:
     void open_data_file();
     void open_data_file_at(const QString& path);
     void open_dropped(const QStringList& paths);
+    // A bundled sample data set: its window opens with the sample's data filled in and
+    // computed; a window that is open is replaced only when the user agrees.
+    void open_sample(const QString& path);
 
     // Whether the program may end now: with a changed project open, asks to save it.
     bool may_end_program();
