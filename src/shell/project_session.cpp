@@ -86,8 +86,13 @@ QString megabytes(qint64 bytes) { return QString::number(static_cast<double>(byt
 }  // namespace
 
 ProjectSession::ProjectSession(WindowCatalog& catalog, WindowLifecycle& lifecycle, Dialogs& dialogs, MainWindow& main,
-                               std::function<void()> fresh_windows)
-    : catalog_(catalog), lifecycle_(lifecycle), dialogs_(dialogs), main_(main), fresh_windows_(std::move(fresh_windows)) {
+                               std::function<void()> fresh_windows, std::function<void(WindowCatalog&)> add_windows)
+    : catalog_(catalog),
+      lifecycle_(lifecycle),
+      dialogs_(dialogs),
+      main_(main),
+      fresh_windows_(std::move(fresh_windows)),
+      compactor_(std::move(add_windows)) {
     add_menu();
     start_page_ = new StartPage(main_, *this);
     connect(&main_, &MainWindow::language_shown, this, [this] { show_language_texts(); });
@@ -103,8 +108,9 @@ ProjectSession::~ProjectSession() = default;
 
 void ProjectSession::follow_windows() {
     for (const auto& window : catalog_.windows()) {
-        connect(window.get(), &WindowInstance::changed, this, [this](bool operation) {
+        connect(window.get(), &WindowInstance::changed, this, [this, instance = window.get()](bool operation) {
             if (restoring_) return;
+            if (operation) compactor_.compact(*instance);
             window_changed();
             if (operation) write_recovery();
             else if (recovery_ && !recovery_timer_.isActive()) recovery_timer_.start();
