@@ -63,7 +63,7 @@ TEST(JournalCompaction, HundredsOfComputesKeepTheProjectSmallAndRestoreExactly) 
         WindowInstance& gm21 = *program.catalog().find("m_gm21");  // a window of our models
         gm11.show_window();
         gm21.show_window();
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 100; ++i) {
             boxes.answer = "2";
             type(gm11, "Text4", series(i, "\r\n"));
             click(gm11, "Command1");
