@@ -2251,6 +2251,22 @@ The file that was there is unchanged.</translation>
         <source>放弃</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>示例数据文件“%1”不能读取：%2</source>
+        <translation>The sample data file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>示例数据“%1”要放入的窗口%2在本版本中没有。</source>
+        <translation>The window %2 that the sample data “%1” go into is not in this version.</translation>
+    </message>
+    <message>
+        <source>窗口“%1”已经打开，其中的数据将被示例数据“%2”替换。</source>
+        <translation>The window “%1” is open; its data will be replaced by the sample data “%2”.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>grey::ResultTables</name>
@@ -2367,6 +2383,22 @@ The file that was there is unchanged.</translation>
     <message>
         <source>单目标局势决策：为每个事件选出最优局势。</source>
         <translation>Single-objective situation decision: the best situation for each event.</translation>
+    </message>
+    <message>
+        <source>示例数据</source>
+        <translation>Sample data</translation>
+    </message>
+    <message>
+        <source>没有找到示例数据（查找了%1）。</source>
+        <translation>No sample data found (looked in %1).</translation>
+    </message>
+    <message>
+        <source>%1：不能读取（%2）</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>来源：%1</source>
+        <translation>Source: %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ struct SeriesBlock {
     std::vector<std::size_t> lines;  // the line (from 1) each row was read from
 
     std::size_t length(std::size_t row) const { return rows[row].size() - 1; }
+    friend bool operator==(const SeriesBlock&, const SeriesBlock&) = default;
 };
 
 enum class SeriesBlockProblem {

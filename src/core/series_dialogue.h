@@ -16,6 +16,7 @@ struct SeriesState {
     std::size_t n = 0;
     Series x;
     std::string offered_count;  // a data file's count, offered by the count question instead of the default
+    friend bool operator==(const SeriesState&, const SeriesState&) = default;
 };
 
 // How the count prompt was reached: by the window's Activate, or by its reset button

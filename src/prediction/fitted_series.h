@@ -18,6 +18,7 @@ struct FittedSeries {
     Series residual;
     Series relative_error;
     double mean_relative_error = 0;
+    friend bool operator==(const FittedSeries&, const FittedSeries&) = default;
 };
 
 // Evaluates accumulated(k) for k = 1..N and everything that follows from it, each stage

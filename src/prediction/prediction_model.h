@@ -65,12 +65,14 @@ struct NamedValue {
 struct SearchPoint {
     double value;
     double mean_relative_error;
+    friend bool operator==(const SearchPoint&, const SearchPoint&) = default;
 };
 
 struct SearchCurve {
     std::string parameter;  // the parameter's name
     std::vector<SearchPoint> points;  // in increasing value; refused values are left out
     double chosen = 0;
+    friend bool operator==(const SearchCurve&, const SearchCurve&) = default;
 };
 
 // Which checks a fit is given.

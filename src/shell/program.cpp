@@ -57,7 +57,7 @@ Program::Program(Dialogs* dialogs, bool follow_platform_activation, std::functio
         for (const auto& window : catalog_.windows()) {
             QObject::connect(window.get(), &WindowInstance::closed, main_.get(), [this] { window_closed(); });
         }
-    });
+    }, &Program::add_every_window);
     fit_to_screen(main_.get(), context_.keep_places ? main_place : QString(), true);
     main_->show();
     lifecycle_.window_activated(main_.get());
@@ -67,13 +67,15 @@ Program::~Program() {
     project_.reset();  // it follows the windows and the main window
 }
 
-void Program::add_windows() {
-    register_shell_windows(catalog_);
-    register_prediction_windows(catalog_);
-    register_generation_windows(catalog_);
-    register_relation_windows(catalog_);
-    register_cluster_windows(catalog_);
-    register_decision_windows(catalog_);
+void Program::add_windows() { add_every_window(catalog_); }
+
+void Program::add_every_window(WindowCatalog& catalog) {
+    register_shell_windows(catalog);
+    register_prediction_windows(catalog);
+    register_generation_windows(catalog);
+    register_relation_windows(catalog);
+    register_cluster_windows(catalog);
+    register_decision_windows(catalog);
 }
 
 void Program::end_program() {

@@ -29,6 +29,7 @@ private:
     void window_closed();
     // Every window as at start, with a fresh state.
     void add_windows();
+    static void add_every_window(WindowCatalog& catalog);
 
     WindowLifecycle lifecycle_;
     std::unique_ptr<Dialogs> own_dialogs_;

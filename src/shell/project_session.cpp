@@ -1,5 +1,6 @@
 #include "shell/project_session.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +11,12 @@
 
 #include "core/memory_budget.h"
 #include "io/data_file.h"
+#include "io/sample_file.h"
 #include "shell/controls.h"
 #include "shell/data_exchange.h"
 #include "shell/file_dialog.h"
+#include "shell/input_controls.h"
+#include "shell/interface_language.h"
 #include "shell/main_window.h"
 #include "shell/start_page.h"
 #include "shell/window_catalog.h"
@@ -53,6 +57,10 @@ constexpr const char* unknown_window = QT_TRANSLATE_NOOP("grey::ProjectSession",
 constexpr const char* missing_recent = QT_TRANSLATE_NOOP("grey::ProjectSession", "项目文件“%1”已不存在，已从最近的项目中去掉。");
 constexpr const char* which_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "把数据文件“%1”放到哪个窗口？");
 constexpr const char* no_data_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "没有能打开数据文件的窗口。");
+constexpr const char* sample_unreadable = QT_TRANSLATE_NOOP("grey::ProjectSession", "示例数据文件“%1”不能读取：%2");
+constexpr const char* sample_no_window = QT_TRANSLATE_NOOP("grey::ProjectSession", "示例数据“%1”要放入的窗口%2在本版本中没有。");
+constexpr const char* sample_replaces = QT_TRANSLATE_NOOP("grey::ProjectSession", "窗口“%1”已经打开，其中的数据将被示例数据“%2”替换。");
+constexpr const char* replace_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "替换");
 constexpr const char* recover = QT_TRANSLATE_NOOP("grey::ProjectSession", "恢复上次未保存的工作？");
 constexpr const char* recover_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "恢复");
 constexpr const char* give_up_button = QT_TRANSLATE_NOOP("grey::ProjectSession", "放弃");
@@ -78,8 +86,13 @@ QString megabytes(qint64 bytes) { return QString::number(static_cast<double>(byt
 }  // namespace
 
 ProjectSession::ProjectSession(WindowCatalog& catalog, WindowLifecycle& lifecycle, Dialogs& dialogs, MainWindow& main,
-                               std::function<void()> fresh_windows)
-    : catalog_(catalog), lifecycle_(lifecycle), dialogs_(dialogs), main_(main), fresh_windows_(std::move(fresh_windows)) {
+                               std::function<void()> fresh_windows, std::function<void(WindowCatalog&)> add_windows)
+    : catalog_(catalog),
+      lifecycle_(lifecycle),
+      dialogs_(dialogs),
+      main_(main),
+      fresh_windows_(std::move(fresh_windows)),
+      compactor_(std::move(add_windows)) {
     add_menu();
     start_page_ = new StartPage(main_, *this);
     connect(&main_, &MainWindow::language_shown, this, [this] { show_language_texts(); });
@@ -95,8 +108,9 @@ ProjectSession::~ProjectSession() = default;
 
 void ProjectSession::follow_windows() {
     for (const auto& window : catalog_.windows()) {
-        connect(window.get(), &WindowInstance::changed, this, [this](bool operation) {
+        connect(window.get(), &WindowInstance::changed, this, [this, instance = window.get()](bool operation) {
             if (restoring_) return;
+            if (operation) compactor_.compact(*instance);
             window_changed();
             if (operation) write_recovery();
             else if (recovery_ && !recovery_timer_.isActive()) recovery_timer_.start();
@@ -409,6 +423,32 @@ void ProjectSession::open_dropped(const QStringList& paths) {
         }
         return;  // one file at a time: each asks its own questions
     }
+}
+
+void ProjectSession::open_sample(const QString& path) {
+    const SampleReading reading = read_sample_file(path.toStdString());
+    if (!reading.refusal.empty()) {
+        return dialogs_.show_message(message(text::sample_unreadable, {QDir::toNativeSeparators(path), qt(reading.refusal)}));
+    }
+    const SampleData& sample = reading.sample;
+    const QString title = qt(current_language() == Language::english ? sample.title_english : sample.title_chinese);
+    WindowInstance* window = catalog_.find(qt(sample.window));
+    QString caption;
+    for (const auto& item : main_.window_items()) {
+        if (window && item.window == window->name() && item.action->isEnabled()) caption = item.action->text().remove(QLatin1Char('&'));
+    }
+    if (caption.isEmpty()) return dialogs_.show_message(message(text::sample_no_window, {title, qt(sample.window)}));
+    if (window->is_open()) {
+        const auto answer = dialogs_.ask_buttons(message(text::sample_replaces, {caption, title}), {message(text::replace_button), message(text::cancel)});
+        if (!answer || *answer != 0) return;
+    }
+    window->show_window();
+    if (!window->form()) return;
+    std::vector<std::string> unknown;
+    set_inputs(window->form(), sample.inputs, unknown);
+    if (sample.compute.empty()) return;
+    auto* button = window->form()->findChild<QAbstractButton*>(qt(sample.compute));
+    if (button && button->isEnabled()) button->click();
 }
 
 // Ending and recovery ------------------------------------------------------------------

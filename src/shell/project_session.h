@@ -11,6 +11,7 @@
 
 #include "core/dialogs.h"
 #include "io/project_file.h"
+#include "shell/journal_compactor.h"
 #include "shell/recovery_file.h"
 
 class QMenu;
@@ -28,9 +29,10 @@ class StartPage;
 class ProjectSession : public QObject {
     Q_OBJECT
 public:
-    // fresh_windows() puts every window back as at the program's start.
+    // fresh_windows() puts every window back as at the program's start; add_windows(catalog)
+    // adds every window as at start to another catalog (the twins that keep journals short).
     ProjectSession(WindowCatalog& catalog, WindowLifecycle& lifecycle, Dialogs& dialogs, MainWindow& main,
-                   std::function<void()> fresh_windows);
+                   std::function<void()> fresh_windows, std::function<void(WindowCatalog&)> add_windows);
     ~ProjectSession() override;
 
     // The windows were made anew: their changes are followed again.
@@ -55,6 +57,9 @@ public:
     void open_data_file();
     void open_data_file_at(const QString& path);
     void open_dropped(const QStringList& paths);
+    // A bundled sample data set: its window opens with the sample's data filled in and
+    // computed; a window that is open is replaced only when the user agrees.
+    void open_sample(const QString& path);
 
     // Whether the program may end now: with a changed project open, asks to save it.
     bool may_end_program();
@@ -96,6 +101,7 @@ private:
     Dialogs& dialogs_;
     MainWindow& main_;
     std::function<void()> fresh_windows_;
+    JournalCompactor compactor_;
     StartPage* start_page_ = nullptr;
     QMenu* menu_ = nullptr;
     QMenu* recent_menu_ = nullptr;

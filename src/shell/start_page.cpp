@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QVBoxLayout>
 
+#include "shell/bundled_samples.h"
+#include "shell/interface_language.h"
 #include "shell/main_window.h"
 #include "shell/project_session.h"
 
@@ -25,6 +27,10 @@ constexpr const char* open_data = QT_TRANSLATE_NOOP("grey::StartPage", "打开�
 constexpr const char* recent = QT_TRANSLATE_NOOP("grey::StartPage", "最近的项目");
 constexpr const char* no_recent = QT_TRANSLATE_NOOP("grey::StartPage", "还没有保存过项目。");
 constexpr const char* models = QT_TRANSLATE_NOOP("grey::StartPage", "模型与方法");
+constexpr const char* samples = QT_TRANSLATE_NOOP("grey::StartPage", "示例数据");
+constexpr const char* no_samples = QT_TRANSLATE_NOOP("grey::StartPage", "没有找到示例数据（查找了%1）。");
+constexpr const char* sample_unreadable = QT_TRANSLATE_NOOP("grey::StartPage", "%1：不能读取（%2）");
+constexpr const char* source = QT_TRANSLATE_NOOP("grey::StartPage", "来源：%1");
 }  // namespace text
 
 // What each kind of window is for, by the start of the window's name or the whole name.
@@ -96,14 +102,16 @@ StartPage::StartPage(MainWindow& main, ProjectSession& session)
     heading_->setFont(large);
     begin_ = rich_label(page, "StartBegin");
     recent_ = rich_label(page, "StartRecent");
+    samples_ = rich_label(page, "StartSamples");
     models_ = rich_label(page, "StartModels");
     layout->addWidget(heading_);
     layout->addWidget(begin_);
     layout->addWidget(recent_);
+    layout->addWidget(samples_);
     layout->addWidget(models_);
     layout->addStretch(1);
     setWidget(page);
-    for (QLabel* label : {begin_, recent_, models_}) connect(label, &QLabel::linkActivated, this, &StartPage::follow_link);
+    for (QLabel* label : {begin_, recent_, samples_, models_}) connect(label, &QLabel::linkActivated, this, &StartPage::follow_link);
     connect(&session, &ProjectSession::shown_state_changed, this, &StartPage::refresh);
     if (parentWidget()) parentWidget()->installEventFilter(this);
     place();
@@ -140,6 +148,24 @@ void StartPage::refresh() {
                   QDir::toNativeSeparators(file.absolutePath()).toHtmlEscaped() + QStringLiteral("</small><br>");
     }
     recent_->setText(recent);
+    QString samples = title.arg(tr_(text::samples).toHtmlEscaped());
+    const std::vector<BundledSample> found = bundled_samples();
+    if (found.empty()) samples += tr_(text::no_samples).arg(QDir::toNativeSeparators(sample_folders().join(QStringLiteral(", ")))).toHtmlEscaped();
+    const bool english = current_language() == Language::english;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const SampleReading& reading = found[i].reading;
+        if (!reading.refusal.empty()) {
+            samples += tr_(text::sample_unreadable).arg(QFileInfo(found[i].path).fileName(), QString::fromStdString(reading.refusal)).toHtmlEscaped() +
+                       QStringLiteral("<br>");
+            continue;
+        }
+        const SampleData& sample = reading.sample;
+        samples += QStringLiteral("<p>") + link(QStringLiteral("sample:%1").arg(i), QString::fromStdString(english ? sample.title_english : sample.title_chinese));
+        const std::string& about = english ? sample.about_english : sample.about_chinese;
+        if (!about.empty()) samples += QStringLiteral("<br>") + QString::fromStdString(about).toHtmlEscaped();
+        samples += QStringLiteral("<br><small>") + tr_(text::source).arg(QString::fromStdString(sample.source)).toHtmlEscaped() + QStringLiteral("</small></p>");
+    }
+    samples_->setText(samples);
     QString models = title.arg(tr_(text::models).toHtmlEscaped());
     QString menu;
     for (const MainWindow::WindowItem& item : main_.window_items()) {
@@ -165,6 +191,12 @@ void StartPage::follow_link(const QString& target) {
         const QStringList paths = session_.recent();
         const qsizetype index = target.mid(7).toLongLong();
         if (index >= 0 && index < paths.size()) session_.open_recent(paths[index]);
+        return;
+    }
+    if (target.startsWith(QLatin1String("sample:"))) {
+        const std::vector<BundledSample> found = bundled_samples();
+        const qsizetype index = target.mid(7).toLongLong();
+        if (index >= 0 && static_cast<std::size_t>(index) < found.size()) session_.open_sample(found[static_cast<std::size_t>(index)].path);
         return;
     }
     if (target.startsWith(QLatin1String("window:"))) {

@@ -31,6 +31,7 @@ private:
     QLabel* heading_;
     QLabel* begin_;
     QLabel* recent_;
+    QLabel* samples_;
     QLabel* models_;
 };
 

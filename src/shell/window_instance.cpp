@@ -112,6 +112,7 @@ void WindowInstance::show_window() {
     if (!form_) {
         auto* form = new FormWidget(context_.lifecycle, [this] { form_closed(); });
         form->setObjectName(name_);
+        if (context_.offscreen) form->setAttribute(Qt::WA_DontShowOnScreen);
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                 Qt::WindowSystemMenuHint;
         if (frame_.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
@@ -184,6 +185,7 @@ void WindowInstance::form_closed() {
     JournalEvent event;
     event.kind = JournalEvent::Kind::closed;
     journal_.push_back(std::move(event));
+    inputs_at_start_.emplace_back();  // nothing to take: the form is gone
     if (!replaying_) emit changed(true);
     emit closed();
 }

@@ -29,6 +29,8 @@ struct WindowContext {
     // Whether the windows keep their size and place for the next run (in the user's
     // settings): in the program, not in the scenarios.
     bool keep_places = false;
+    // Whether the forms stay off the screen: the twins that check a shortened journal.
+    bool offscreen = false;
 };
 
 // How a window's frame looks; placement and size are the program's own.
@@ -71,6 +73,28 @@ public:
     // in `skipped`.
     void replay(const WindowRecord& record, std::vector<std::string>& skipped);
 
+    // Shortening the journal (shell/journal_compactor.h).
+    const std::vector<JournalEvent>& journal() const { return journal_; }
+    // The record of the journal's events `kept` (indices in order): an event whose event
+    // before was left out takes every input as it was when it ran, not only the changed ones.
+    WindowRecord record_keeping(const std::vector<std::size_t>& kept) const;
+    // From now on the journal is the events `kept`, as record_keeping gives them.
+    void keep_only(const std::vector<std::size_t>& kept);
+    // Whether every input was kept beside the last event that took inputs (they were small).
+    bool recent_inputs_kept() const;
+    // Everything the open form shows: the texts, states and rows of its controls and the
+    // points of its charts, in one text to compare with the form of a twin.
+    std::string shown_state() const;
+    // Whether the form-level state that later operations read is the same as `twin`'s, a
+    // window of the same kind. A window that cannot tell says no, and its journal is kept whole.
+    virtual bool same_kept_state(const WindowInstance& twin) const {
+        (void)twin;
+        return false;
+    }
+    // The journal's length when it was last shortened or tried.
+    std::size_t compaction_tried_at() const { return compaction_tried_at_; }
+    void set_compaction_tried_at(std::size_t length) { compaction_tried_at_ = length; }
+
 signals:
     void closed();
     // An operation of the journal ran (operation), or an input was changed outside of one.
@@ -103,6 +127,7 @@ private:
     void run_journaled(JournalEvent event, const std::function<void()>& handler);
     void watch_inputs(QWidget* form);
     ControlStates changed_inputs() const;
+    ControlStates all_inputs() const;
     void replay_event(const JournalEvent& event, const QString& where, std::vector<std::string>& skipped);
     void form_closed();
     void add_main_window_action(QWidget* form);
@@ -115,6 +140,10 @@ private:
     QPointer<QLabel> notice_;
     JournalDialogs journal_dialogs_;
     std::vector<JournalEvent> journal_;
+    // Of the last few events: every input as it was when the event ran (none when they
+    // were larger than the journal keeps beside it).
+    std::vector<std::optional<ControlStates>> inputs_at_start_;
+    std::size_t compaction_tried_at_ = 0;
     std::set<QString> changed_inputs_;  // inputs changed since the last event
     std::map<QString, std::function<void()>> journaled_;  // handlers by name, for replays
     bool in_event_ = false;

@@ -6,6 +6,26 @@
 #include "shell/window_instance.h"
 
 namespace grey {
+namespace {
+
+// Every input as it was is kept beside the last few events only, and only while it is small:
+// enough for shortening the journal at its end, without a copy of the data per event.
+constexpr std::size_t full_inputs_kept_events = 4;
+constexpr std::size_t full_inputs_kept_bytes = std::size_t{1} << 20;
+
+std::size_t input_bytes(const ControlStates& states) {
+    std::size_t bytes = 0;
+    for (const auto& [name, text] : states.texts) bytes += name.size() + text.size();
+    return bytes + states.checked.size();
+}
+
+// The inputs of `into` after those of `earlier`: the later value of each input wins.
+void merge_inputs(ControlStates& into, const ControlStates& earlier) {
+    into.texts.insert(earlier.texts.begin(), earlier.texts.end());
+    into.checked.insert(earlier.checked.begin(), earlier.checked.end());
+}
+
+}  // namespace
 
 std::function<void()> WindowInstance::journaled(const QString& name, std::function<void()> handler) {
     journaled_[name] = handler;
@@ -21,7 +41,12 @@ void WindowInstance::run_journaled(JournalEvent event, const std::function<void(
     if (in_event_) return run_handler(handler);  // a part of the event that runs
     in_event_ = true;
     const bool takes_inputs = event.kind == JournalEvent::Kind::clicked || event.kind == JournalEvent::Kind::activated;
-    if (takes_inputs) event.inputs = changed_inputs();
+    std::optional<ControlStates> all;
+    if (takes_inputs) {
+        event.inputs = changed_inputs();
+        all = all_inputs();
+        if (input_bytes(*all) > full_inputs_kept_bytes) all.reset();
+    }
     journal_dialogs_.record_into(&event.answers);
     run_handler(handler);
     journal_dialogs_.record_into(nullptr);
@@ -32,6 +57,8 @@ void WindowInstance::run_journaled(JournalEvent event, const std::function<void(
     // What the handler wrote into the inputs it writes again when it is replayed.
     if (takes_inputs) changed_inputs_.clear();
     journal_.push_back(std::move(event));
+    inputs_at_start_.push_back(std::move(all));
+    if (inputs_at_start_.size() > full_inputs_kept_events) inputs_at_start_[inputs_at_start_.size() - 1 - full_inputs_kept_events].reset();
     if (!replaying_) emit changed(true);
 }
 
@@ -52,6 +79,52 @@ ControlStates WindowInstance::changed_inputs() const {
         if (control && control->window() == form_ && is_input_control(control)) read_input(control, states);
     }
     return states;
+}
+
+ControlStates WindowInstance::all_inputs() const {
+    ControlStates states;
+    if (!form_) return states;
+    for (const QWidget* control : input_controls(form_)) read_input(control, states);
+    return states;
+}
+
+WindowRecord WindowInstance::record_keeping(const std::vector<std::size_t>& kept) const {
+    WindowRecord shortened;
+    shortened.name = utf8(name_);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::size_t at = kept[i];
+        JournalEvent event = journal_[at];
+        const std::size_t after = i == 0 ? 0 : kept[i - 1] + 1;  // the first event left out before it
+        const bool takes_inputs = event.kind == JournalEvent::Kind::clicked || event.kind == JournalEvent::Kind::activated;
+        if (after < at && takes_inputs) {
+            if (inputs_at_start_[at]) {
+                event.inputs = *inputs_at_start_[at];
+            } else {
+                // What the events left out set, as far as the journal knows it.
+                for (std::size_t left_out = at; left_out-- > after;) merge_inputs(event.inputs, journal_[left_out].inputs);
+            }
+        }
+        shortened.journal.push_back(std::move(event));
+    }
+    shortened.inputs = changed_inputs();
+    shortened.open = is_open();
+    return shortened;
+}
+
+bool WindowInstance::recent_inputs_kept() const {
+    for (std::size_t i = journal_.size(); i-- > 0;) {
+        const JournalEvent::Kind kind = journal_[i].kind;
+        if (kind == JournalEvent::Kind::clicked || kind == JournalEvent::Kind::activated) return inputs_at_start_[i].has_value();
+    }
+    return true;
+}
+
+void WindowInstance::keep_only(const std::vector<std::size_t>& kept) {
+    WindowRecord shortened = record_keeping(kept);
+    std::vector<std::optional<ControlStates>> inputs;
+    for (const std::size_t at : kept) inputs.push_back(inputs_at_start_[at]);
+    journal_ = std::move(shortened.journal);
+    inputs_at_start_ = std::move(inputs);
 }
 
 WindowRecord WindowInstance::record() const {

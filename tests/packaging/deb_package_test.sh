@@ -30,7 +30,8 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/bin/greylab usr/share/applications/org.greylab.greylab.desktop \
             usr/share/metainfo/org.greylab.greylab.metainfo.xml usr/share/icons/hicolor/scalable/apps/greylab.svg \
             usr/share/icons/hicolor/48x48/apps/greylab.png usr/share/icons/hicolor/128x128/apps/greylab.png \
-            usr/bin/greylab-cli usr/share/man/man1/greylab-cli.1 usr/share/bash-completion/completions/greylab-cli; do
+            usr/bin/greylab-cli usr/share/man/man1/greylab-cli.1 usr/share/bash-completion/completions/greylab-cli \
+            usr/share/greylab/samples/1-gm11-five-values.json; do
   [ -s "$root/$file" ] || fail "the package has no $file"
 done
 for size in 48 128; do

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QKeyEvent>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QUrl>
 #include <QSettings>
 #include <QLabel>
 #include <QMenu>
@@ -115,10 +119,11 @@ private:
                is_data_action(verb) || is_project_action(verb);
     }
     static bool is_project_action(const std::string& verb) {
-        return verb == "save-project" || verb == "open-project" || verb == "restart" || verb == "link" || verb == "remove-file";
+        return verb == "save-project" || verb == "open-project" || verb == "restart" || verb == "link" || verb == "remove-file" ||
+               verb == "drop";
     }
 
-    // save-project, open-project, restart, link and remove-file.
+    // save-project, open-project, restart, link, remove-file and drop.
     Outcome act_on_project(const Step& step) {
         const auto& a = step.arguments;
         if (step.verb == "restart") {
@@ -144,8 +149,23 @@ private:
         if (a.size() != 1 || !a[0].quoted) return step.verb + " needs a path";
         const QString path = QString::fromStdString(file_path(a[0].text));
         if (step.verb == "remove-file") return QFile::remove(path) ? "" : "there is no file " + a[0].text;
+        if (step.verb == "drop") return drop_on_main_window(path);
         if (step.verb == "save-project") program_->project().save_project_to(path);
         else program_->project().open_project_file(path);
+        return "";
+    }
+    // As a file manager drops a file: the drag enters the main window, then drops there.
+    Outcome drop_on_main_window(const QString& path) {
+        QMainWindow& main = program_->main_window();
+        if (!main.isVisible()) return "the main window is closed";
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPointF at(main.width() / 2.0, main.height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &enter);
+        if (!enter.isAccepted()) return "the main window does not take the dropped file";
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &drop);
         return "";
     }
     static bool is_data_action(const std::string& verb) {

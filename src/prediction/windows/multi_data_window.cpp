@@ -156,6 +156,12 @@ void MultiDataWindow::create_controls(QWidget* form) {
     on_click(reset_button_, [this] { reset(); });
 }
 
+bool MultiDataWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const MultiDataWindow*>(&twin);
+    return other && &other->texts_ == &texts_ && other->series_ == series_ && other->parameters_ == parameters_ &&
+           other->first_forecast_ == first_forecast_ && other->shown_ == shown_ && other->parameters_shown_ == parameters_shown_;
+}
+
 void MultiDataWindow::load() {
     set_caption(response_label_, "");
     set_caption(mean_error_label_, "");

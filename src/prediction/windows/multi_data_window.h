@@ -86,6 +86,7 @@ public:
     // A data file's column fills the series box; its count is offered by the next count question.
     DataBoxes data_boxes() override;
     void data_imported(const ImportedSize& size) override;
+    bool same_kept_state(const WindowInstance& twin) const override;
     // The series with the fit, the parameters, the forecasts and the checks shown.
     std::vector<Table> result_tables() override;
     std::optional<std::vector<StreamedTable>> streamed_result_tables() override;
@@ -96,6 +97,7 @@ protected:
     struct Parameters {
         double a;
         double b;
+        friend bool operator==(const Parameters&, const Parameters&) = default;
     };
 
     void create_controls(QWidget* form) override;

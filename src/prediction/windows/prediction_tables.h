@@ -25,6 +25,7 @@ struct PredictionShown {
     std::string response;  // the time response text as shown
     Series forecasts;
     std::size_t first_forecast = 0, last_forecast = 0;  // k of the forecasts shown; none while 0
+    friend bool operator==(const PredictionShown&, const PredictionShown&) = default;
 };
 
 // The tables every prediction window exports: k with the datum, the simulated value, the

@@ -341,6 +341,12 @@ void RegisteredModelWindow::create_controls(QWidget* form) {
 
 void RegisteredModelWindow::load() { clear_results(); }
 
+bool RegisteredModelWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const RegisteredModelWindow*>(&twin);
+    return other && &other->model_ == &model_ && other->shown_ == shown_ && other->shown_block_ == shown_block_ &&
+           other->curve_of_ == curve_of_;
+}
+
 void RegisteredModelWindow::forecast() {
     if (const auto steps = read_steps()) run(*steps, false);
 }

@@ -41,6 +41,7 @@ struct ShownModel {
     std::optional<double> deviation_a;  // the a of the level-ratio deviation test, when it applies
     std::string forecast_note;          // where the factors' future values came from
     std::optional<SearchCurve> search;  // the curve of a searched parameter
+    friend bool operator==(const ShownModel&, const ShownModel&) = default;
 };
 
 // The model, or the message that says why there is none (and whether it is about the
@@ -72,6 +73,7 @@ public:
 
     DataBoxes data_boxes() override;
     void data_imported(const ImportedSize& size) override;
+    bool same_kept_state(const WindowInstance& twin) const override;
     std::vector<Table> result_tables() override;
     std::optional<std::vector<StreamedTable>> streamed_result_tables() override;
     ChartPanel* result_chart() override { return chart_; }
