@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <new>
 #include <memory>
 #include <ostream>
 
@@ -388,7 +389,11 @@ private:
         if (!widget) return why;
         if (step.verb == "type") {
             if (a.size() != 2 || !a[1].quoted) return "type needs a control and a string";
-            return set_control_text(widget, a[1].text) ? "" : target + " is not a text box";
+            try {
+                return set_control_text(widget, a[1].text) ? "" : target + " is not a text box";
+            } catch (const std::bad_alloc&) {
+                return "the text does not fit in the memory left for " + target;  // a paste of it is refused
+            }
         }
         if (!widget->isEnabled()) return target + " is disabled";
         if (step.verb == "select-row") return select_row(widget, a);
