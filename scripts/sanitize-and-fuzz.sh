@@ -35,11 +35,9 @@ if [ "${FUZZ_ONLY:-0}" != 1 ]; then
     -DGREYLAB_WERROR=ON > build-asan/configure.log || { cat build-asan/configure.log; exit 1; }
   # Everything, the program and the benchmarks too, so that clang sees every file.
   ninja -C build-asan
-  # The real-program checks under Xvfb run in the plain build; here, the case tables and scenarios.
-  # The window layouts on three screens are measured in the plain build too: under the
-  # sanitizers on a small machine the window manager's answers come late enough to overtake
-  # the layout steps.
-  (cd build-asan && ctest --output-on-failure -j "$jobs" -E '^(real_program|window_layouts)$')
+  # The real-program checks under Xvfb run in the plain build; here, the case tables, the
+  # scenarios and the window layouts on three screens.
+  (cd build-asan && ctest --output-on-failure -j "$jobs" -E '^real_program$')
   echo "sanitizer suite: $(( $(date +%s) - start )) s"
 fi
 

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "command_line.h"
+#include "core/allocator_arenas.h"
 #include "shell/interface_language.h"
 #include "shell/program.h"
 
@@ -18,6 +19,7 @@ void name_the_application() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    grey::keep_allocator_arenas_within_limits();
     // --help and --version print without a display.
     if (grey::asks_for_help_or_version(argc, argv)) {
         QCoreApplication application(argc, argv);

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "core/allocator_arenas.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr const char* overview =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    grey::keep_allocator_arenas_within_limits();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("greylab-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GREYLAB_VERSION));

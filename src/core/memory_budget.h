@@ -25,9 +25,9 @@ std::uint64_t text_box_bytes(std::uint64_t text_bytes, std::uint64_t lines);
 std::string not_enough_memory_message(std::uint64_t bytes_needed);
 
 // How many of `wanted` threads (at least one) a piece of work may start. Under an
-// address-space limit every thread reserves its stack and an arena of the allocator, about
-// 72 MB that count against the limit though little of it is used: the threads may take a
-// quarter of the room left under it.
+// address-space limit every thread reserves its stack and may take an arena of the
+// allocator (few under a limit: allocator_arenas.h), up to 72 MB that count against the
+// limit though little of it is used: the threads may take a quarter of the room left under it.
 std::size_t threads_that_fit(std::size_t wanted);
 std::size_t threads_within(std::optional<std::uint64_t> address_room, std::size_t wanted);
 

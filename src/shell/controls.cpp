@@ -11,11 +11,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <cstdint>
+#include <new>
 #include <system_error>
 #include <algorithm>
 #include <cstdint>
 
 #include "core/editor_text.h"
+#include "core/memory_budget.h"
 #include "core/spreadsheet_paste.h"
 #include "shell/box_accessibility.h"
 #include "shell/list_row_delegate.h"
@@ -122,7 +124,18 @@ void MultiLineBox::set_box_text(std::string_view text) {
     replace_text(text, has_long_line(text));
 }
 
+namespace {
+
+// The editor ends the program when an allocation fails inside it: a text it cannot hold is
+// refused before it reaches the editor, and the box keeps the text it has.
+bool editor_can_take(std::string_view text) {
+    return fits_in_memory(text_box_bytes(text.size(), static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'))));
+}
+
+}  // namespace
+
 void MultiLineBox::replace_text(std::string_view text, bool with_styles) {
+    if (!editor_can_take(text)) throw std::bad_alloc();
     const bool read_only = isReadOnly();
     if (with_styles != long_lines_) show_empty_document(with_styles);
     if (read_only) setReadOnly(false);
@@ -255,6 +268,7 @@ void MultiLineBox::paste() {
     const QMimeData* source = QApplication::clipboard()->mimeData();
     if (!source || !source->hasText()) return;
     const std::string text = inserted_text(source->text().toUtf8());
+    if (!editor_can_take(text)) return QApplication::beep();  // no handler here to tell it: the box stays as it was
     if (!long_lines_ && has_long_line(text)) {
         // The text so far moves to a document with style bytes first, its selection kept: the
         // paste stays one step to undo, the steps before it are forgotten.

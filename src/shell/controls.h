@@ -55,6 +55,7 @@ public:
     ~MultiLineBox() override;
     std::string box_text() const;
     // Replaces the whole text, also in a read-only box; the undo history starts afresh.
+    // A text the memory cannot hold throws std::bad_alloc, the box as it was.
     void set_box_text(std::string_view text);
     // Shows `document`, a reference to an editor document that the box takes over, as its
     // whole text; the undo history starts afresh. The document shown before is released on

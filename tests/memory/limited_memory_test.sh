@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Counts and sizes that once ended the program or froze a window, played by the scenario
-# runner under a 2 GB address-space limit. Each must end within 10 s, without a crash. A
-# step may meet a refusal for memory instead of its result (the out-of-memory message, or a
-# window's own "too large" or "too many"; how far 2 GB reach depends on the machine's
-# libraries), except one whose name ends in _computed; any other difference from the
-# script fails.
+# runner under a 2 GB address-space limit, and a million data in m_gm11 under a table of
+# limits from where the program barely starts to where everything fits: the nearer the
+# limit, the more kinds of allocation fail (a thread, the editor's, the toolkit's). Each
+# must end within 10 s, without a crash. A step may meet a refusal for memory instead of
+# its result (the out-of-memory message, a window's own "too large" or "too many", or a
+# text too large to paste; how far a limit reaches depends on the machine's libraries and
+# cores), except one whose name ends in _computed; any other difference from the script
+# fails.
 set -u
 runner="$1"
 limit_kb=2000000
@@ -111,16 +114,18 @@ expect-rows m_evaluate.Table 2
 END
 
 failed=0
-for scenario in "$dir"/*.scenario; do
-  name="$(basename "$scenario" .scenario)"
+# play NAME SCENARIO LIMIT_KB
+play() {
+  local name="$1" scenario="$2" limit="$3" start status took
   start=$(date +%s.%N)
-  (ulimit -v "$limit_kb"; timeout "$seconds" "$runner" "$scenario") > "$dir/out" 2>&1
+  (ulimit -v "$limit"; timeout "$seconds" "$runner" "$scenario") > "$dir/out" 2>&1
   status=$?
   took=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
   if [ "$status" = 0 ]; then
     echo "$name: passed in $took s"
-  elif [ "$status" = 1 ] && [[ "$name" != *_computed ]] && grep -qE 'unexpected box: message "[^"]*(内存不足|太大|太多|过大)' "$dir/out" &&
-       [ "$(grep -c 'unexpected box\|expected\|no such' "$dir/out")" = 1 ]; then
+  elif [ "$status" = 1 ] && [[ "$name" != *_computed ]] &&
+       grep -qE 'unexpected box: message "[^"]*(内存不足|太大|太多|过大)|does not fit in the memory' "$dir/out" &&
+       [ "$(grep -c 'unexpected box\|expected\|no such\|does not fit' "$dir/out")" = 1 ]; then
     echo "$name: refused for memory in $took s"
   else
     failed=1
@@ -131,5 +136,14 @@ for scenario in "$dir"/*.scenario; do
     esac
     grep -v '^QStandardPaths' "$dir/out" | cut -c1-300 | tail -n 8
   fi
+}
+
+for scenario in "$dir"/*.scenario; do
+  play "$(basename "$scenario" .scenario)" "$scenario" "$limit_kb"
+done
+# The allocator's arenas, a thread's stack, the editor's buffers and the toolkit's images
+# each run out first somewhere in this range.
+for limit_mb in 300 400 500 600 700 850 1000 1400; do
+  play "m_gm11_million_data under $limit_mb MB" "$dir/m_gm11_million_data.scenario" $((limit_mb * 1024))
 done
 exit "$failed"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scenario_runner.h"
+#include "core/allocator_arenas.h"
 #include "core/memory_budget.h"
 
 namespace {
@@ -22,6 +23,7 @@ void quiet_platform_messages(QtMsgType type, const QMessageLogContext& context, 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    grey::keep_allocator_arenas_within_limits();
     qInstallMessageHandler(quiet_platform_messages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

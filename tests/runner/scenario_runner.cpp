@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <cmath>
+#include <new>
 #include <memory>
 #include <ostream>
 
@@ -408,7 +410,11 @@ private:
         if (!widget) return why;
         if (step.verb == "type") {
             if (a.size() != 2 || !a[1].quoted) return "type needs a control and a string";
-            return set_control_text(widget, a[1].text) ? "" : target + " is not a text box";
+            try {
+                return set_control_text(widget, a[1].text) ? "" : target + " is not a text box";
+            } catch (const std::bad_alloc&) {
+                return "the text does not fit in the memory left for " + target;  // a paste of it is refused
+            }
         }
         if (!widget->isEnabled()) return target + " is disabled";
         if (step.verb == "select-row") return select_row(widget, a);
@@ -515,20 +521,50 @@ private:
         return "";
     }
 
-    // shrink WINDOW: the user drags the window to its smallest size. A window manager
-    // answers the resize a moment later, so the step waits for it (at most a second).
+    // A window manager places a window when it first shows it on the screen, and a size asked
+    // before that gives way to its placement, which may come after the step on a loaded
+    // machine: the steps that size a window first wait until it is shown (exposed), so that
+    // the window manager has placed it.
+    static bool wait_until_exposed(QWidget* top) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!(top->windowHandle() && top->windowHandle()->isExposed())) {
+            if (timer.elapsed() > 10'000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Asks for `wanted` until the window has held it for a quarter of a second: the toolkit
+    // takes the size at once, and the window manager's answer comes a moment later, granting
+    // it or not. Asked again while it does not hold, at most ten seconds.
+    static bool size_held(QWidget* top, const QSize& wanted) {
+        QElapsedTimer timer, held, since_asked;
+        timer.start();
+        held.start();
+        since_asked.start();
+        top->resize(wanted);
+        while (held.elapsed() < 250 && timer.elapsed() < 10'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+            if (top->size() == wanted) continue;
+            held.restart();
+            if (since_asked.elapsed() > 250) {
+                top->resize(wanted);
+                since_asked.restart();
+            }
+        }
+        return top->size() == wanted;
+    }
+
+    // shrink WINDOW: the user drags the window to its smallest size.
     Outcome shrink(const std::string& name) {
         QWidget* top = window(name);
         if (!top) return window_known(name) ? "window " + name + " is not open" : "there is no window " + name;
-        const QSize smallest = top->minimumSizeHint().expandedTo(top->minimumSize());
-        top->resize(smallest);
-        QElapsedTimer timer;
-        timer.start();
-        while (top->size() != smallest && timer.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        QCoreApplication::processEvents();
+        if (!wait_until_exposed(top)) return "window " + name + " is not shown on the screen";
+        size_held(top, top->minimumSizeHint().expandedTo(top->minimumSize()));
         return "";
     }
 
@@ -540,22 +576,8 @@ private:
         QWidget* top = window(a[0].text);
         if (!top) return window_known(a[0].text) ? "window " + a[0].text + " is not open" : "there is no window " + a[0].text;
         const QSize wanted(static_cast<int>(width), static_cast<int>(height));
-        top->resize(wanted);
-        // The window manager answers in its own time, and the window's first placement on the
-        // screen may still come after this step on a loaded machine: ask again until it holds.
-        QElapsedTimer timer, since_asked;
-        timer.start();
-        since_asked.start();
-        while (top->size() != wanted && timer.elapsed() < 10'000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-            if (top->size() != wanted && since_asked.elapsed() > 250) {
-                top->resize(wanted);
-                since_asked.restart();
-            }
-        }
-        QCoreApplication::processEvents();
-        if (top->size() != wanted) return "the window is " + size_text(top->width(), top->height()) + ", not " + a[1].text + "×" + a[2].text;
+        if (!wait_until_exposed(top)) return "window " + a[0].text + " is not shown on the screen";
+        if (!size_held(top, wanted)) return "the window is " + size_text(top->width(), top->height()) + ", not " + a[1].text + "×" + a[2].text;
         return "";
     }
 

@@ -1,4 +1,5 @@
 #include "core/memory_budget.h"
+#include "core/allocator_arenas.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -70,6 +71,17 @@ TEST(ThreadsWithin, AQuarterOfTheAddressRoomAtLeastOne) {
     const Case cases[] = {{std::nullopt, 15, 15}, {16000 * MB, 15, 15}, {1440 * MB, 15, 5},
                           {288 * MB, 15, 1},      {0, 15, 1},            {1440 * MB, 0, 1}};
     for (const Case& c : cases) EXPECT_EQ(threads_within(c.room, c.wanted), c.threads) << c.room.value_or(0) / MB;
+}
+
+// The arenas reserve at most an eighth of the limit, one at least, eight at most.
+TEST(ArenasWithin, AnEighthOfTheLimitInArenasOf64MB) {
+    struct Case {
+        std::optional<std::uint64_t> limit;
+        std::optional<std::size_t> arenas;
+    };
+    const Case cases[] = {{std::nullopt, std::nullopt}, {0, 1}, {300 * MB, 1}, {1023 * MB, 1},
+                          {1024 * MB, 2}, {2000 * MB, 3}, {2048 * MB, 4}, {64000 * MB, 8}};
+    for (const Case& c : cases) EXPECT_EQ(arenas_within(c.limit), c.arenas) << c.limit.value_or(0) / MB;
 }
 
 TEST(MemoryBudget, ATestBudgetReplacesTheMeasuredOne) {

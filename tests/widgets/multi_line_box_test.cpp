@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/memory_budget.h"
 #include "shell/controls.h"
 
 namespace grey {
@@ -105,6 +107,23 @@ TEST_F(MultiLineBoxTest, ASpreadsheetPasteBecomesTheBoxsRowsAndAnyOtherPasteGoes
     box->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::as_is);
     paste("1\t2");
     EXPECT_EQ(box->box_text(), "1\t2");
+}
+
+// The editor ends the program when it cannot allocate: a text beyond the memory never
+// reaches it, whether a window sets it or the user pastes it, and the box keeps its text.
+TEST_F(MultiLineBoxTest, ATextBeyondTheMemoryIsRefusedAndTheBoxKeepsItsText) {
+    box->set_box_text("1\r\n2");
+    const std::string large(4000, '7');
+    set_memory_budget_for_tests(1000);
+    EXPECT_THROW(box->set_box_text(large), std::bad_alloc);
+    EXPECT_EQ(box->box_text(), "1\r\n2");
+    paste(QString::fromStdString(large));
+    EXPECT_EQ(box->box_text(), "1\r\n2");
+    box->set_box_text("3");  // what fits still goes in
+    EXPECT_EQ(box->box_text(), "3");
+    set_memory_budget_for_tests(std::nullopt);
+    box->set_box_text(large);
+    EXPECT_EQ(box->box_text(), large);
 }
 
 TEST_F(MultiLineBoxTest, UndoAndRedoStepThroughTheUsersEditsNotTheWindowsTexts) {
