@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -28,6 +30,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/whole_ticks.h"
 #include "shell/controls.h"
 #include "io/safe_write.h"
 #include "shell/file_dialog.h"
@@ -84,6 +87,7 @@ const char* const reference_line = "reference_line";  // a ±10% or ±20% line: 
 const char* const marked_bars_of_set = "marked_bars";  // the indices of a set's marked bars
 const char* const raw_groups = "raw_groups";  // the groups of a set's bars, when it has none in the others
 const char* const position_mark = "position_mark";    // a vertical line at this x
+const char* const k_ends = "k_ends";                  // the first and last k of the data on a k axis
 
 // Values this far out are drawn scaled down, so that the chart's own arithmetic (the
 // span of an axis, a value's distance from its end) stays within the range of a double.
@@ -105,30 +109,43 @@ void apply_nice_numbers(QValueAxis* axis) {
     if (std::fabs(axis->min()) < 1e300 && std::fabs(axis->max()) < 1e300) axis->applyNiceNumbers();
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `wanted`, and at least 1:
-// the step between the ticks of k.
-double whole_step(double wanted) {
-    if (!(wanted > 1)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= wanted) return factor * power;
-    }
-    return 10 * power;
-}
-
-// The axis of k: a tick at each whole step, and half a step's margin (or a fortieth of
-// the span) beyond the first and the last point, so that their markers are drawn whole.
+// The k axis over the data from `low` to `high`, laid out for a plot about `width` pixels wide
+// until fit_k_ticks knows its plot area.
 QValueAxis* k_axis(double low, double high, int width) {
     auto* axis = new QValueAxis;
-    const int parts = std::clamp(width / 70, 2, 12);
-    const double step = whole_step((high - low) / parts);
-    const double margin = std::max(0.3, (high - low) / 40);
-    axis->setRange(low - margin, high + margin);
+    axis->setProperty(k_ends, QPointF(low, high));
+    const WholeTicks ticks = whole_ticks(low, high, width, 70, 0);
+    axis->setRange(ticks.low, ticks.high);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(step == 1 ? low : 0);
-    axis->setTickInterval(step);
+    axis->setTickAnchor(ticks.anchor);
+    axis->setTickInterval(ticks.step);
     axis->setLabelFormat("%.0f");
     return axis;
+}
+
+// The ticks of the k axes of `chart` for its plot area as it is now and their labels' font:
+// every k labelled while the labels have room, else every 2nd, 5th, 10th, ...
+void fit_k_ticks(QChart* chart) {
+    const double plot_width = chart->plotArea().width();
+    if (!(plot_width > 0)) return;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* k = qobject_cast<QValueAxis*>(axis);
+        if (!k || !k->property(k_ends).isValid()) continue;
+        const QPointF ends = k->property(k_ends).toPointF();
+        // The widest label the ticks near the data can have.
+        const double reach = std::fabs(ends.y() - ends.x()) / 20 + 1;
+        const QFontMetricsF metrics(k->labelsFont());
+        const double widest = std::max(metrics.horizontalAdvance(QString::number(std::trunc(ends.x() - reach), 'f', 0)),
+                                       metrics.horizontalAdvance(QString::number(std::trunc(ends.y() + reach), 'f', 0)));
+        // The chart shares the plot's width out among the labels, less 4 px of padding on each
+        // side of a label and its half-pixel margins; a digit's width keeps neighbours apart.
+        const double label = std::ceil(widest) + 1;
+        const double cell = label + 8 + metrics.horizontalAdvance(QLatin1Char('0'));
+        const WholeTicks ticks = whole_ticks(ends.x(), ends.y(), plot_width, cell, label / 2);
+        if (k->min() != ticks.low || k->max() != ticks.high) k->setRange(ticks.low, ticks.high);
+        if (k->tickInterval() != ticks.step) k->setTickInterval(ticks.step);
+        if (k->tickAnchor() != ticks.anchor) k->setTickAnchor(ticks.anchor);
+    }
 }
 
 // A logarithmic axis over [low, high] (both positive) with at most about seven labelled
@@ -142,6 +159,31 @@ QLogValueAxis* logarithmic_axis(double low, double high) {
                    std::min(high * margin, std::numeric_limits<double>::max()));
     axis->setLabelFormat("%g");
     return axis;
+}
+
+// The labels of the horizontal axis of `plot` as drawn now, from left to right.
+std::vector<ChartPanel::AxisLabel> labels_under_plot(const QChart* plot) {
+    if (!plot->isVisible()) return {};
+    const QRectF area = plot->plotArea();
+    // The chart keeps each axis's labels in a group of their own; those under the plot are
+    // the horizontal axis's.
+    std::vector<std::pair<double, ChartPanel::AxisLabel>> found;
+    const QList<QGraphicsItem*> top = plot->childItems();
+    std::vector<const QGraphicsItem*> items(top.begin(), top.end());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (const QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+        const auto* label = dynamic_cast<const QGraphicsTextItem*>(items[i]);
+        if (!label || !dynamic_cast<const QGraphicsItemGroup*>(label->parentItem())) continue;
+        const QRectF place = plot->mapRectFromItem(label, label->boundingRect());
+        if (place.top() < area.bottom() - 1) continue;
+        const QString text = label->toPlainText();
+        const bool shortened = text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026));
+        found.push_back({place.center().x(), {utf8(text), label->isVisibleTo(label->parentItem()) && !shortened}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ChartPanel::AxisLabel> labels;
+    for (auto& [x, label] : found) labels.push_back(std::move(label));
+    return labels;
 }
 
 QString name_of(const QAbstractSeries* series) { return series->property(base_name).toString(); }
@@ -221,6 +263,10 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, Dialogs& dialogs)
     residual_chart_->setMargins(QMargins(4, 4, 4, 4));
     residual_chart_->hide();
     scene()->addItem(residual_chart_);
+    // The k labels keep their room as the plots are laid out anew.
+    for (QChart* plot : {chart(), residual_chart_}) {
+        connect(plot, &QChart::plotAreaChanged, this, [plot] { fit_k_ticks(plot); });
+    }
 }
 
 void ChartPanel::resizeEvent(QResizeEvent* event) {
@@ -374,6 +420,15 @@ void ChartPanel::fit_residual_axes() {
     for (QAbstractSeries* series : residual_chart_->series()) {
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
+    }
+    fit_k_ticks(residual_chart_);
+    // A short plot gives its axes too little height for the labels and the title "k" both:
+    // the labels keep it.
+    if (residual_chart_->layout()) residual_chart_->layout()->activate();
+    const std::vector<AxisLabel> labels = labels_under_plot(residual_chart_);
+    if (std::any_of(labels.begin(), labels.end(), [](const AxisLabel& label) { return !label.whole; })) {
+        x_axis->setTitleVisible(false);
+        if (residual_chart_->layout()) residual_chart_->layout()->activate();
     }
 }
 
@@ -557,6 +612,7 @@ void ChartPanel::fit_axes() {
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
+    fit_k_ticks(chart());
     place_position_marks();
     apply_style();
     fit_legend();
@@ -783,6 +839,10 @@ std::string ChartPanel::legend_cut() const {
     return "";
 }
 
+std::vector<ChartPanel::AxisLabel> ChartPanel::axis_labels(Plot plot) const {
+    return labels_under_plot(plot == Plot::residuals ? residual_chart_ : chart());
+}
+
 std::vector<std::string> ChartPanel::groups() const {
     std::vector<std::string> names;
     for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
@@ -1005,21 +1065,16 @@ void ChartPanel::draw_for_print(Plot plot, QSizeF centimetres, const std::functi
     other->hide();
     target->show();
     target->setGeometry(QRectF(QPointF(0, 0), pixels));
-    // The ticks of k as many as the print width has room for (the axes stay: an axis
-    // removed now would still be drawn until the event loop deletes its items).
+    // The ticks of k as many as the print width and its texts have room for (the axes stay:
+    // an axis removed now would still be drawn until the event loop deletes its items).
     struct Ticks {
         QValueAxis* axis;
-        double interval, anchor;
+        double interval, anchor, low, high;
     };
     std::vector<Ticks> intervals;
     for (QAbstractAxis* axis : target->axes(Qt::Horizontal)) {
         auto* k = qobject_cast<QValueAxis*>(axis);
-        if (!k || k->tickType() != QValueAxis::TicksDynamic) continue;
-        intervals.push_back({k, k->tickInterval(), k->tickAnchor()});
-        const int parts = std::clamp(static_cast<int>(pixels.width()) / 70, 2, 12);
-        const double step = whole_step((k->max() - k->min()) / parts);
-        k->setTickInterval(step);
-        k->setTickAnchor(step == 1 ? std::ceil(k->min()) : 0);
+        if (k && k->property(k_ends).isValid()) intervals.push_back({k, k->tickInterval(), k->tickAnchor(), k->min(), k->max()});
     }
     // Texts of print size; they come back as they were below.
     QFont print_font = QApplication::font();
@@ -1041,12 +1096,18 @@ void ChartPanel::draw_for_print(Plot plot, QSizeF centimetres, const std::functi
     target->legend()->setAlignment(Qt::AlignBottom);
     target->setTitleFont(print_font);
     if (target->layout()) target->layout()->activate();
+    fit_k_ticks(target);
+    if (target->layout()) target->layout()->invalidate(), target->layout()->activate();
     draw(*scene(), QRectF(QPointF(0, 0), pixels));
     for (const SavedAxis& axis : saved) axis.axis->setLabelsFont(axis.labels), axis.axis->setTitleFont(axis.title);
     target->legend()->setFont(legend);
     target->legend()->setAlignment(legend_side);
     target->setTitleFont(title);
-    for (const Ticks& ticks : intervals) ticks.axis->setTickInterval(ticks.interval), ticks.axis->setTickAnchor(ticks.anchor);
+    for (const Ticks& ticks : intervals) {
+        ticks.axis->setRange(ticks.low, ticks.high);
+        ticks.axis->setTickInterval(ticks.interval);
+        ticks.axis->setTickAnchor(ticks.anchor);
+    }
     if (other_shown) other->show();
     place_charts();
     fit_legend();
