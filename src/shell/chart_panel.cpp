@@ -2,16 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -87,6 +89,7 @@ const char* const reference_line = "reference_line";  // a ±10% or ±20% line: 
 const char* const marked_bars_of_set = "marked_bars";  // the indices of a set's marked bars
 const char* const raw_groups = "raw_groups";  // the groups of a set's bars, when it has none in the others
 const char* const position_mark = "position_mark";    // a vertical line at this x
+const char* const group_names = "group_names";        // the names of a bar chart's groups, in order
 const char* const k_ends = "k_ends";                  // the first and last k of the data on a k axis
 
 // Values this far out are drawn scaled down, so that the chart's own arithmetic (the
@@ -148,6 +151,53 @@ void fit_k_ticks(QChart* chart) {
     }
 }
 
+// The group names of a bar chart: every group named while each name has its share of the
+// plot's width, else every 2nd, 5th, 10th, ... group (counted from the first); across, or
+// upright (reading upwards) where that names more groups, as a name then needs only a
+// line's height of width. The chart gives a label the plot's width shared among one more
+// than the labels, less 4 px of padding on each side; a label whose middle is nearer an end
+// of the axis than half its width would be left out, so it is not given.
+void fit_group_labels(QChart* chart) {
+    const double plot_width = chart->plotArea().width();
+    if (!(plot_width > 0)) return;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* groups = qobject_cast<QCategoryAxis*>(axis);
+        if (!groups || !groups->property(group_names).isValid()) continue;
+        const QStringList names = groups->property(group_names).toStringList();
+        if (names.isEmpty()) continue;
+        const QFontMetricsF metrics(groups->labelsFont());
+        double widest = 0;
+        for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+        const double per_group = plot_width / (groups->max() - groups->min());
+        // The groups named at `step` with labels `across` wide: none when they do not fit.
+        const auto named_at = [&](qsizetype step, double across) {
+            std::vector<qsizetype> named;
+            for (qsizetype g = step == 1 ? 0 : step - 1; g < names.size(); g += step) {
+                const double middle = (static_cast<double>(g) + 0.5) * per_group;
+                if (middle >= across / 2 + 1 && plot_width - middle >= across / 2 + 1) named.push_back(g);
+            }
+            if (named.empty() && step > 1) named.push_back(0);
+            const bool fit = !named.empty() && plot_width / static_cast<double>(named.size() + 1) - 8 >= across + 2;
+            return fit ? named : std::vector<qsizetype>{};
+        };
+        std::vector<qsizetype> named;
+        int angle = 0;
+        for (qsizetype step = 1; named.empty(); step = static_cast<qsizetype>(whole_step(static_cast<double>(step) + 1))) {
+            named = named_at(step, std::ceil(widest));
+            if (named.empty()) named = named_at(step, std::ceil(metrics.height())), angle = -90;
+            else angle = 0;
+            if (step >= names.size()) break;
+        }
+        if (named.empty()) named.push_back(0);
+        QStringList shown;
+        for (const qsizetype g : named) shown.append(names[g]);
+        if (groups->categoriesLabels() == shown && groups->labelsAngle() == angle) continue;
+        for (const QString& label : groups->categoriesLabels()) groups->remove(label);
+        for (const qsizetype g : named) groups->append(names[g], static_cast<double>(g));
+        groups->setLabelsAngle(angle);
+    }
+}
+
 // A logarithmic axis over [low, high] (both positive) with at most about seven labelled
 // ticks: the base grows with the span, so that 10^300 values read 1e+50, 1e+100, ...
 QLogValueAxis* logarithmic_axis(double low, double high) {
@@ -161,9 +211,21 @@ QLogValueAxis* logarithmic_axis(double low, double high) {
     return axis;
 }
 
+// The height of a line of text in `font` as the chart measures its labels and titles.
+double text_height(const QFont& font) {
+    QGraphicsTextItem item;
+    item.document()->setDocumentMargin(0.5);
+    item.setFont(font);
+    item.setPlainText(QStringLiteral("0"));
+    return item.boundingRect().height();
+}
+
 // The labels of the horizontal axis of `plot` as drawn now, from left to right.
 std::vector<ChartPanel::AxisLabel> labels_under_plot(const QChart* plot) {
     if (!plot->isVisible()) return {};
+    // The items of axes removed from the chart stay in the scene until the event loop
+    // deletes them: they go first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QRectF area = plot->plotArea();
     // The chart keeps each axis's labels in a group of their own; those under the plot are
     // the horizontal axis's.
@@ -177,6 +239,7 @@ std::vector<ChartPanel::AxisLabel> labels_under_plot(const QChart* plot) {
         const QRectF place = plot->mapRectFromItem(label, label->boundingRect());
         if (place.top() < area.bottom() - 1) continue;
         const QString text = label->toPlainText();
+        if (text.isEmpty()) continue;  // the slot after the last group of a bar chart
         const bool shortened = text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026));
         found.push_back({place.center().x(), {utf8(text), label->isVisibleTo(label->parentItem()) && !shortened}});
     }
@@ -265,7 +328,10 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, Dialogs& dialogs)
     scene()->addItem(residual_chart_);
     // The k labels keep their room as the plots are laid out anew.
     for (QChart* plot : {chart(), residual_chart_}) {
-        connect(plot, &QChart::plotAreaChanged, this, [plot] { fit_k_ticks(plot); });
+        connect(plot, &QChart::plotAreaChanged, this, [plot] {
+            fit_k_ticks(plot);
+            fit_group_labels(plot);
+        });
     }
 }
 
@@ -422,11 +488,17 @@ void ChartPanel::fit_residual_axes() {
         series->attachAxis(y_axis);
     }
     fit_k_ticks(residual_chart_);
-    // A short plot gives its axes too little height for the labels and the title "k" both:
-    // the labels keep it.
+    // The chart gives its bottom axis at most 0.4 of the height left for the plot and its axes,
+    // and shortens the labels when the title leaves them too little of it: a plot that
+    // short keeps its labels and leaves out the title "k".
     if (residual_chart_->layout()) residual_chart_->layout()->activate();
-    const std::vector<AxisLabel> labels = labels_under_plot(residual_chart_);
-    if (std::any_of(labels.begin(), labels.end(), [](const AxisLabel& label) { return !label.whole; })) {
+    const QLegend* legend = residual_chart_->legend();
+    const double foot = legend->isVisible() && legend->alignment() == Qt::AlignBottom ? legend->geometry().top()
+                                                                                     : residual_chart_->size().height();
+    // The texts' heights as the chart measures them, 4 px of padding under the ticks and
+    // 2 px on either side of the title.
+    const double needed = text_height(x_axis->labelsFont()) + 4 + text_height(x_axis->titleFont()) + 4 + 1;
+    if (0.4 * (foot - residual_chart_->margins().top()) < needed) {
         x_axis->setTitleVisible(false);
         if (residual_chart_->layout()) residual_chart_->layout()->activate();
     }
@@ -780,8 +852,17 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     }
     chart()->addSeries(series);
     chart()->setTitle(qt(bars.note));
-    auto* x_axis = new QBarCategoryAxis;
-    for (const std::string& category : bars.categories) x_axis->append(qt(category));
+    // The groups on a numbered axis (group i at i - 1) whose labels fit_group_labels chooses.
+    auto* x_axis = new QCategoryAxis;
+    QStringList names;
+    for (const std::string& category : bars.categories) names.append(qt(category));
+    qsizetype groups_drawn = group_count;
+    for (const ChartBarSet& set : bars.sets) groups_drawn = std::max(groups_drawn, static_cast<qsizetype>(set.values.size()));
+    x_axis->setProperty(group_names, names);
+    x_axis->setStartValue(-0.5);
+    x_axis->setRange(-0.5, static_cast<double>(std::max<qsizetype>(1, groups_drawn)) - 0.5);
+    x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x_axis->setGridLineVisible(false);  // its lines would stand at the groups' middles
     auto* y_axis = new QValueAxis;
     if (bars.unit_interval && low >= 0 && high <= 1 && scale == 1) {
         y_axis->setRange(0, 1);
@@ -800,6 +881,7 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     chart()->addAxis(y_axis, Qt::AlignLeft);
     series->attachAxis(x_axis);
     series->attachAxis(y_axis);
+    fit_group_labels(chart());
     if (!marks.empty() && !marked_name_.isEmpty()) {
         // The bars of a group share its middle half (the series' bar width), side by side.
         const double width = series->barWidth();
@@ -846,9 +928,7 @@ std::vector<ChartPanel::AxisLabel> ChartPanel::axis_labels(Plot plot) const {
 std::vector<std::string> ChartPanel::groups() const {
     std::vector<std::string> names;
     for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            for (const QString& name : categories->categories()) names.push_back(utf8(name));
-        }
+        for (const QString& name : axis->property(group_names).toStringList()) names.push_back(utf8(name));
     }
     return names;
 }

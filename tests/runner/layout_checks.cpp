@@ -103,7 +103,6 @@ std::string check_whole(const QWidget* control) {
         const std::string cut = chart->legend_cut();
         if (!cut.empty()) return "the legend entry \"" + cut + "\" is not drawn whole";
         for (const auto plot : {ChartPanel::Plot::fit, ChartPanel::Plot::residuals}) {
-            if (!chart->groups().empty()) break;  // bar charts: their group names are checked apart
             for (const ChartPanel::AxisLabel& label : chart->axis_labels(plot)) {
                 if (!label.whole) return "the axis label \"" + label.text + "\" is cut or left out";
             }
