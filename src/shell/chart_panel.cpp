@@ -531,12 +531,18 @@ void ChartPanel::fit_legend() {
     };
     bool at_bottom = false;
     for (double size = own.pointSizeF(); size >= readable - 1e-9 && !at_bottom; size -= 0.5) at_bottom = fits_at(size);
-    // The chart is wide enough for a column that leaves the plot half of its width.
+    // The chart is wide enough for a column: the chart gives a legend beside the plot at most
+    // 0.4 of the width inside its margins and its layout's own.
     const double widest = legend_widths(legend, own).second;
+    qreal inner_left = 0, inner_top = 0, inner_right = 0, inner_bottom = 0;
+    if (chart()->layout()) chart()->layout()->getContentsMargins(&inner_left, &inner_top, &inner_right, &inner_bottom);
+    const double inner = inner_left + inner_right;
+    constexpr double most_legend_share = 0.4;
     const int margins = chart()->margins().left() + chart()->margins().right();
-    const int least_width = std::max(least_chart_width, static_cast<int>(std::ceil(2 * widest)) + margins + 2);
+    const int least_width =
+        std::max(least_chart_width, static_cast<int>(std::ceil(widest / most_legend_share + inner)) + margins + 2);
     if (minimumWidth() != least_width) setMinimumWidth(least_width);
-    const bool column = !at_bottom && widest <= 0.5 * room;
+    const bool column = !at_bottom && widest <= most_legend_share * (room - inner);
     if (!at_bottom && !column) {
         for (double size = readable - 0.5; size >= least - 1e-9 && !at_bottom; size -= 0.5) at_bottom = fits_at(size);
     }
@@ -908,6 +914,15 @@ std::string ChartPanel::legend_cut() const {
                std::to_string(minimumWidth()) + ")";
     }
     const double width = legend->geometry().width();
+    // A legend beside the plot that reaches past the chart's edge is cut there.
+    const double edge = chart()->size().width() - chart()->margins().right();
+    if ((legend->alignment() & (Qt::AlignLeft | Qt::AlignRight)) && legend->geometry().right() > edge + 1) {
+        QString widest;
+        for (QLegendMarker* marker : legend->markers()) {
+            if (metrics.horizontalAdvance(marker->label()) > metrics.horizontalAdvance(widest)) widest = marker->label();
+        }
+        return utf8(widest);
+    }
     double row = 2 * metrics.height();
     for (QLegendMarker* marker : legend->markers()) {
         const double entry = 2.5 * metrics.height() + metrics.horizontalAdvance(marker->label());
