@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -28,6 +32,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/whole_ticks.h"
 #include "shell/controls.h"
 #include "io/safe_write.h"
 #include "shell/file_dialog.h"
@@ -84,6 +89,8 @@ const char* const reference_line = "reference_line";  // a ±10% or ±20% line: 
 const char* const marked_bars_of_set = "marked_bars";  // the indices of a set's marked bars
 const char* const raw_groups = "raw_groups";  // the groups of a set's bars, when it has none in the others
 const char* const position_mark = "position_mark";    // a vertical line at this x
+const char* const group_names = "group_names";        // the names of a bar chart's groups, in order
+const char* const k_ends = "k_ends";                  // the first and last k of the data on a k axis
 
 // Values this far out are drawn scaled down, so that the chart's own arithmetic (the
 // span of an axis, a value's distance from its end) stays within the range of a double.
@@ -105,30 +112,90 @@ void apply_nice_numbers(QValueAxis* axis) {
     if (std::fabs(axis->min()) < 1e300 && std::fabs(axis->max()) < 1e300) axis->applyNiceNumbers();
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `wanted`, and at least 1:
-// the step between the ticks of k.
-double whole_step(double wanted) {
-    if (!(wanted > 1)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= wanted) return factor * power;
-    }
-    return 10 * power;
-}
-
-// The axis of k: a tick at each whole step, and half a step's margin (or a fortieth of
-// the span) beyond the first and the last point, so that their markers are drawn whole.
+// The k axis over the data from `low` to `high`, laid out for a plot about `width` pixels wide
+// until fit_k_ticks knows its plot area.
 QValueAxis* k_axis(double low, double high, int width) {
     auto* axis = new QValueAxis;
-    const int parts = std::clamp(width / 70, 2, 12);
-    const double step = whole_step((high - low) / parts);
-    const double margin = std::max(0.3, (high - low) / 40);
-    axis->setRange(low - margin, high + margin);
+    axis->setProperty(k_ends, QPointF(low, high));
+    const WholeTicks ticks = whole_ticks(low, high, width, 70, 0);
+    axis->setRange(ticks.low, ticks.high);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(step == 1 ? low : 0);
-    axis->setTickInterval(step);
+    axis->setTickAnchor(ticks.anchor);
+    axis->setTickInterval(ticks.step);
     axis->setLabelFormat("%.0f");
     return axis;
+}
+
+// The ticks of the k axes of `chart` for its plot area as it is now and their labels' font:
+// every k labelled while the labels have room, else every 2nd, 5th, 10th, ...
+void fit_k_ticks(QChart* chart) {
+    const double plot_width = chart->plotArea().width();
+    if (!(plot_width > 0)) return;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* k = qobject_cast<QValueAxis*>(axis);
+        if (!k || !k->property(k_ends).isValid()) continue;
+        const QPointF ends = k->property(k_ends).toPointF();
+        // The widest label the ticks near the data can have.
+        const double reach = std::fabs(ends.y() - ends.x()) / 20 + 1;
+        const QFontMetricsF metrics(k->labelsFont());
+        const double widest = std::max(metrics.horizontalAdvance(QString::number(std::trunc(ends.x() - reach), 'f', 0)),
+                                       metrics.horizontalAdvance(QString::number(std::trunc(ends.y() + reach), 'f', 0)));
+        // The chart shares the plot's width out among the labels, less 4 px of padding on each
+        // side of a label and its half-pixel margins; a digit's width keeps neighbours apart.
+        const double label = std::ceil(widest) + 1;
+        const double cell = label + 8 + metrics.horizontalAdvance(QLatin1Char('0'));
+        const WholeTicks ticks = whole_ticks(ends.x(), ends.y(), plot_width, cell, label / 2);
+        if (k->min() != ticks.low || k->max() != ticks.high) k->setRange(ticks.low, ticks.high);
+        if (k->tickInterval() != ticks.step) k->setTickInterval(ticks.step);
+        if (k->tickAnchor() != ticks.anchor) k->setTickAnchor(ticks.anchor);
+    }
+}
+
+// The group names of a bar chart: every group named while each name has its share of the
+// plot's width, else every 2nd, 5th, 10th, ... group (counted from the first); across, or
+// upright (reading upwards) where that names more groups, as a name then needs only a
+// line's height of width. The chart gives a label the plot's width shared among one more
+// than the labels, less 4 px of padding on each side; a label whose middle is nearer an end
+// of the axis than half its width would be left out, so it is not given.
+void fit_group_labels(QChart* chart) {
+    const double plot_width = chart->plotArea().width();
+    if (!(plot_width > 0)) return;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* groups = qobject_cast<QCategoryAxis*>(axis);
+        if (!groups || !groups->property(group_names).isValid()) continue;
+        const QStringList names = groups->property(group_names).toStringList();
+        if (names.isEmpty()) continue;
+        const QFontMetricsF metrics(groups->labelsFont());
+        double widest = 0;
+        for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+        const double per_group = plot_width / (groups->max() - groups->min());
+        // The groups named at `step` with labels `across` wide: none when they do not fit.
+        const auto named_at = [&](qsizetype step, double across) {
+            std::vector<qsizetype> named;
+            for (qsizetype g = step == 1 ? 0 : step - 1; g < names.size(); g += step) {
+                const double middle = (static_cast<double>(g) + 0.5) * per_group;
+                if (middle >= across / 2 + 1 && plot_width - middle >= across / 2 + 1) named.push_back(g);
+            }
+            if (named.empty() && step > 1) named.push_back(0);
+            const bool fit = !named.empty() && plot_width / static_cast<double>(named.size() + 1) - 8 >= across + 2;
+            return fit ? named : std::vector<qsizetype>{};
+        };
+        std::vector<qsizetype> named;
+        int angle = 0;
+        for (qsizetype step = 1; named.empty(); step = static_cast<qsizetype>(whole_step(static_cast<double>(step) + 1))) {
+            named = named_at(step, std::ceil(widest));
+            if (named.empty()) named = named_at(step, std::ceil(metrics.height())), angle = -90;
+            else angle = 0;
+            if (step >= names.size()) break;
+        }
+        if (named.empty()) named.push_back(0);
+        QStringList shown;
+        for (const qsizetype g : named) shown.append(names[g]);
+        if (groups->categoriesLabels() == shown && groups->labelsAngle() == angle) continue;
+        for (const QString& label : groups->categoriesLabels()) groups->remove(label);
+        for (const qsizetype g : named) groups->append(names[g], static_cast<double>(g));
+        groups->setLabelsAngle(angle);
+    }
 }
 
 // A logarithmic axis over [low, high] (both positive) with at most about seven labelled
@@ -142,6 +209,44 @@ QLogValueAxis* logarithmic_axis(double low, double high) {
                    std::min(high * margin, std::numeric_limits<double>::max()));
     axis->setLabelFormat("%g");
     return axis;
+}
+
+// The height of a line of text in `font` as the chart measures its labels and titles.
+double text_height(const QFont& font) {
+    QGraphicsTextItem item;
+    item.document()->setDocumentMargin(0.5);
+    item.setFont(font);
+    item.setPlainText(QStringLiteral("0"));
+    return item.boundingRect().height();
+}
+
+// The labels of the horizontal axis of `plot` as drawn now, from left to right.
+std::vector<ChartPanel::AxisLabel> labels_under_plot(const QChart* plot) {
+    if (!plot->isVisible()) return {};
+    // The items of axes removed from the chart stay in the scene until the event loop
+    // deletes them: they go first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QRectF area = plot->plotArea();
+    // The chart keeps each axis's labels in a group of their own; those under the plot are
+    // the horizontal axis's.
+    std::vector<std::pair<double, ChartPanel::AxisLabel>> found;
+    const QList<QGraphicsItem*> top = plot->childItems();
+    std::vector<const QGraphicsItem*> items(top.begin(), top.end());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (const QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+        const auto* label = dynamic_cast<const QGraphicsTextItem*>(items[i]);
+        if (!label || !dynamic_cast<const QGraphicsItemGroup*>(label->parentItem())) continue;
+        const QRectF place = plot->mapRectFromItem(label, label->boundingRect());
+        if (place.top() < area.bottom() - 1) continue;
+        const QString text = label->toPlainText();
+        if (text.isEmpty()) continue;  // the slot after the last group of a bar chart
+        const bool shortened = text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026));
+        found.push_back({place.center().x(), {utf8(text), label->isVisibleTo(label->parentItem()) && !shortened}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ChartPanel::AxisLabel> labels;
+    for (auto& [x, label] : found) labels.push_back(std::move(label));
+    return labels;
 }
 
 QString name_of(const QAbstractSeries* series) { return series->property(base_name).toString(); }
@@ -221,6 +326,13 @@ ChartPanel::ChartPanel(QWidget* parent, const QString& name, Dialogs& dialogs)
     residual_chart_->setMargins(QMargins(4, 4, 4, 4));
     residual_chart_->hide();
     scene()->addItem(residual_chart_);
+    // The k labels keep their room as the plots are laid out anew.
+    for (QChart* plot : {chart(), residual_chart_}) {
+        connect(plot, &QChart::plotAreaChanged, this, [plot] {
+            fit_k_ticks(plot);
+            fit_group_labels(plot);
+        });
+    }
 }
 
 void ChartPanel::resizeEvent(QResizeEvent* event) {
@@ -375,6 +487,21 @@ void ChartPanel::fit_residual_axes() {
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
+    fit_k_ticks(residual_chart_);
+    // The chart gives its bottom axis at most 0.4 of the height left for the plot and its axes,
+    // and shortens the labels when the title leaves them too little of it: a plot that
+    // short keeps its labels and leaves out the title "k".
+    if (residual_chart_->layout()) residual_chart_->layout()->activate();
+    const QLegend* legend = residual_chart_->legend();
+    const double foot = legend->isVisible() && legend->alignment() == Qt::AlignBottom ? legend->geometry().top()
+                                                                                     : residual_chart_->size().height();
+    // The texts' heights as the chart measures them, 4 px of padding under the ticks and
+    // 2 px on either side of the title.
+    const double needed = text_height(x_axis->labelsFont()) + 4 + text_height(x_axis->titleFont()) + 4 + 1;
+    if (0.4 * (foot - residual_chart_->margins().top()) < needed) {
+        x_axis->setTitleVisible(false);
+        if (residual_chart_->layout()) residual_chart_->layout()->activate();
+    }
 }
 
 std::vector<ChartPoint> ChartPanel::residual_points() const {
@@ -404,12 +531,18 @@ void ChartPanel::fit_legend() {
     };
     bool at_bottom = false;
     for (double size = own.pointSizeF(); size >= readable - 1e-9 && !at_bottom; size -= 0.5) at_bottom = fits_at(size);
-    // The chart is wide enough for a column that leaves the plot half of its width.
+    // The chart is wide enough for a column: the chart gives a legend beside the plot at most
+    // 0.4 of the width inside its margins and its layout's own.
     const double widest = legend_widths(legend, own).second;
+    qreal inner_left = 0, inner_top = 0, inner_right = 0, inner_bottom = 0;
+    if (chart()->layout()) chart()->layout()->getContentsMargins(&inner_left, &inner_top, &inner_right, &inner_bottom);
+    const double inner = inner_left + inner_right;
+    constexpr double most_legend_share = 0.4;
     const int margins = chart()->margins().left() + chart()->margins().right();
-    const int least_width = std::max(least_chart_width, static_cast<int>(std::ceil(2 * widest)) + margins + 2);
+    const int least_width =
+        std::max(least_chart_width, static_cast<int>(std::ceil(widest / most_legend_share + inner)) + margins + 2);
     if (minimumWidth() != least_width) setMinimumWidth(least_width);
-    const bool column = !at_bottom && widest <= 0.5 * room;
+    const bool column = !at_bottom && widest <= most_legend_share * (room - inner);
     if (!at_bottom && !column) {
         for (double size = readable - 0.5; size >= least - 1e-9 && !at_bottom; size -= 0.5) at_bottom = fits_at(size);
     }
@@ -557,6 +690,7 @@ void ChartPanel::fit_axes() {
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
+    fit_k_ticks(chart());
     place_position_marks();
     apply_style();
     fit_legend();
@@ -724,8 +858,17 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     }
     chart()->addSeries(series);
     chart()->setTitle(qt(bars.note));
-    auto* x_axis = new QBarCategoryAxis;
-    for (const std::string& category : bars.categories) x_axis->append(qt(category));
+    // The groups on a numbered axis (group i at i - 1) whose labels fit_group_labels chooses.
+    auto* x_axis = new QCategoryAxis;
+    QStringList names;
+    for (const std::string& category : bars.categories) names.append(qt(category));
+    qsizetype groups_drawn = group_count;
+    for (const ChartBarSet& set : bars.sets) groups_drawn = std::max(groups_drawn, static_cast<qsizetype>(set.values.size()));
+    x_axis->setProperty(group_names, names);
+    x_axis->setStartValue(-0.5);
+    x_axis->setRange(-0.5, static_cast<double>(std::max<qsizetype>(1, groups_drawn)) - 0.5);
+    x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x_axis->setGridLineVisible(false);  // its lines would stand at the groups' middles
     auto* y_axis = new QValueAxis;
     if (bars.unit_interval && low >= 0 && high <= 1 && scale == 1) {
         y_axis->setRange(0, 1);
@@ -744,6 +887,7 @@ void ChartPanel::set_bars(const ChartBars& bars) {
     chart()->addAxis(y_axis, Qt::AlignLeft);
     series->attachAxis(x_axis);
     series->attachAxis(y_axis);
+    fit_group_labels(chart());
     if (!marks.empty() && !marked_name_.isEmpty()) {
         // The bars of a group share its middle half (the series' bar width), side by side.
         const double width = series->barWidth();
@@ -770,6 +914,15 @@ std::string ChartPanel::legend_cut() const {
                std::to_string(minimumWidth()) + ")";
     }
     const double width = legend->geometry().width();
+    // A legend beside the plot that reaches past the chart's edge is cut there.
+    const double edge = chart()->size().width() - chart()->margins().right();
+    if ((legend->alignment() & (Qt::AlignLeft | Qt::AlignRight)) && legend->geometry().right() > edge + 1) {
+        QString widest;
+        for (QLegendMarker* marker : legend->markers()) {
+            if (metrics.horizontalAdvance(marker->label()) > metrics.horizontalAdvance(widest)) widest = marker->label();
+        }
+        return utf8(widest);
+    }
     double row = 2 * metrics.height();
     for (QLegendMarker* marker : legend->markers()) {
         const double entry = 2.5 * metrics.height() + metrics.horizontalAdvance(marker->label());
@@ -783,12 +936,14 @@ std::string ChartPanel::legend_cut() const {
     return "";
 }
 
+std::vector<ChartPanel::AxisLabel> ChartPanel::axis_labels(Plot plot) const {
+    return labels_under_plot(plot == Plot::residuals ? residual_chart_ : chart());
+}
+
 std::vector<std::string> ChartPanel::groups() const {
     std::vector<std::string> names;
     for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            for (const QString& name : categories->categories()) names.push_back(utf8(name));
-        }
+        for (const QString& name : axis->property(group_names).toStringList()) names.push_back(utf8(name));
     }
     return names;
 }
@@ -1005,21 +1160,16 @@ void ChartPanel::draw_for_print(Plot plot, QSizeF centimetres, const std::functi
     other->hide();
     target->show();
     target->setGeometry(QRectF(QPointF(0, 0), pixels));
-    // The ticks of k as many as the print width has room for (the axes stay: an axis
-    // removed now would still be drawn until the event loop deletes its items).
+    // The ticks of k as many as the print width and its texts have room for (the axes stay:
+    // an axis removed now would still be drawn until the event loop deletes its items).
     struct Ticks {
         QValueAxis* axis;
-        double interval, anchor;
+        double interval, anchor, low, high;
     };
     std::vector<Ticks> intervals;
     for (QAbstractAxis* axis : target->axes(Qt::Horizontal)) {
         auto* k = qobject_cast<QValueAxis*>(axis);
-        if (!k || k->tickType() != QValueAxis::TicksDynamic) continue;
-        intervals.push_back({k, k->tickInterval(), k->tickAnchor()});
-        const int parts = std::clamp(static_cast<int>(pixels.width()) / 70, 2, 12);
-        const double step = whole_step((k->max() - k->min()) / parts);
-        k->setTickInterval(step);
-        k->setTickAnchor(step == 1 ? std::ceil(k->min()) : 0);
+        if (k && k->property(k_ends).isValid()) intervals.push_back({k, k->tickInterval(), k->tickAnchor(), k->min(), k->max()});
     }
     // Texts of print size; they come back as they were below.
     QFont print_font = QApplication::font();
@@ -1041,12 +1191,18 @@ void ChartPanel::draw_for_print(Plot plot, QSizeF centimetres, const std::functi
     target->legend()->setAlignment(Qt::AlignBottom);
     target->setTitleFont(print_font);
     if (target->layout()) target->layout()->activate();
+    fit_k_ticks(target);
+    if (target->layout()) target->layout()->invalidate(), target->layout()->activate();
     draw(*scene(), QRectF(QPointF(0, 0), pixels));
     for (const SavedAxis& axis : saved) axis.axis->setLabelsFont(axis.labels), axis.axis->setTitleFont(axis.title);
     target->legend()->setFont(legend);
     target->legend()->setAlignment(legend_side);
     target->setTitleFont(title);
-    for (const Ticks& ticks : intervals) ticks.axis->setTickInterval(ticks.interval), ticks.axis->setTickAnchor(ticks.anchor);
+    for (const Ticks& ticks : intervals) {
+        ticks.axis->setRange(ticks.low, ticks.high);
+        ticks.axis->setTickInterval(ticks.interval);
+        ticks.axis->setTickAnchor(ticks.anchor);
+    }
     if (other_shown) other->show();
     place_charts();
     fit_legend();

@@ -90,6 +90,14 @@ public:
     bool has_residuals() const;
     // Whether a fit gets a residual plot beside it (on at first); from the next set_lines on.
     void set_residual_plot(bool wanted) { residuals_wanted_ = wanted; }
+    // The labels along the k (or groups) axis of a plot as drawn now, from left to right:
+    // each label's text and whether it is drawn whole (not shortened to "...", not left out
+    // for want of room). None when the plot is not shown.
+    struct AxisLabel {
+        std::string text;
+        bool whole = true;
+    };
+    std::vector<AxisLabel> axis_labels(Plot plot) const;
     // The line of that name drawn in `colour` (its style, width and markers as they are);
     // black and white draws it as before. Until the lines are set again.
     void set_line_colour(std::string_view name, const QColor& colour);

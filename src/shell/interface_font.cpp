@@ -21,6 +21,11 @@ void use_interface_font() {
             break;
         }
     }
+    // Controls that name one family (the multi-line boxes' editor takes only the first) find
+    // the Chinese font behind it as its substitute.
+    if (families.size() == 2 && !QFont::substitutes(families[0]).contains(families[1])) {
+        QFont::insertSubstitution(families[0], families[1]);
+    }
     if (font.families() == families) return;
     font.setFamilies(families);
     QApplication::setFont(font);

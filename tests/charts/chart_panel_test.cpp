@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QXYSeries>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -124,6 +125,60 @@ TEST_F(ChartPanelTest, MarkedBarsKeepTheColourOfTheirSet) {
 }
 
 // Kinds of value as sets of one bar a group: each kind its legend entry, its bars in the groups of its entries.
+// The labels under a plot as the chart draws them: each whole, and for bars every group
+// named while there is room, else every 2nd, 5th, 10th, ... group from the first; the
+// groups read back are all of them either way.
+TEST_F(ChartPanelTest, GroupNamesAndKLabelsAreDrawnWholeOrThinnedToWholeSteps) {
+    struct Case {
+        int groups, width;
+        bool every_group;
+    };
+    for (const Case c : {Case{3, 800, true}, Case{3, 320, true}, Case{12, 800, true}, Case{39, 320, false}, Case{100, 320, false},
+                         Case{100, 800, false}}) {
+        std::vector<std::string> names;
+        std::vector<double> values;
+        for (int g = 1; g <= c.groups; ++g) names.push_back("因素" + std::to_string(g)), values.push_back(0.5);
+        panel.resize(c.width, 400);
+        panel.set_bars({names, {{"s", values, {}, {}}}, "", true});
+        QApplication::processEvents();
+        const std::string name = std::to_string(c.groups) + " groups at " + std::to_string(c.width) + " px";
+        EXPECT_EQ(panel.groups(), names) << name;
+        const auto labels = panel.axis_labels(ChartPanel::Plot::fit);
+        ASSERT_FALSE(labels.empty()) << name;
+        std::vector<int> named;
+        for (const auto& label : labels) {
+            EXPECT_TRUE(label.whole) << name << ": " << label.text;
+            const auto at = std::find(names.begin(), names.end(), label.text);
+            ASSERT_NE(at, names.end()) << name << ": " << label.text;
+            named.push_back(static_cast<int>(at - names.begin()) + 1);
+        }
+        if (c.every_group) {
+            std::string shown;
+            for (const auto& label : labels) shown += label.text + " ";
+            EXPECT_EQ(named.size(), names.size()) << name << ": " << shown;
+            continue;
+        }
+        ASSERT_GE(named.size(), 3u) << name;
+        const int step = named[1] - named[0];
+        EXPECT_TRUE(step == 2 || step == 5 || step == 10 || step == 20 || step == 50) << name << ": every " << step;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (i > 0) {
+                EXPECT_EQ(named[i] - named[i - 1], step) << name;
+            }
+            EXPECT_EQ(named[i] % step, 0) << name << ": group " << named[i];
+        }
+    }
+    // Eight values and their fit beside a residual plot at the least width: every k.
+    panel.resize(320, 500);
+    const std::vector<double> actual = {2.87, 3.28, 3.34, 3.62, 3.5, 3.9, 4.1, 4.3};
+    const std::vector<double> simulated = {3.21, 3.37, 3.53, 3.70, 3.88, 4.07, 4.27};
+    panel.set_lines({{"原始序列", LineKind::actual, 1, actual}, {"模拟值", LineKind::simulated, 2, simulated}});
+    QApplication::processEvents();
+    std::string k;
+    for (const auto& label : panel.axis_labels(ChartPanel::Plot::residuals)) k += label.whole ? label.text + " " : "(cut) ";
+    EXPECT_EQ(k, "2 3 4 5 6 7 8 ");
+}
+
 TEST_F(ChartPanelTest, HistoryByKindDrawsEachKindInItsGroups) {
     const std::vector<std::string> kinds{"绝对", "相对", "综合"};
     const std::vector<std::size_t> kind_of{0, 1, 0};

@@ -101,7 +101,13 @@ std::string check_lines_shown(const QWidget* control, long lines) {
 std::string check_whole(const QWidget* control) {
     if (auto* chart = qobject_cast<const ChartPanel*>(control)) {
         const std::string cut = chart->legend_cut();
-        return cut.empty() ? "" : "the legend entry \"" + cut + "\" is not drawn whole";
+        if (!cut.empty()) return "the legend entry \"" + cut + "\" is not drawn whole";
+        for (const auto plot : {ChartPanel::Plot::fit, ChartPanel::Plot::residuals}) {
+            for (const ChartPanel::AxisLabel& label : chart->axis_labels(plot)) {
+                if (!label.whole) return "the axis label \"" + label.text + "\" is cut or left out";
+            }
+        }
+        return "";
     }
     if (auto* list = qobject_cast<const QListView*>(control)) return check_list(list);
     if (auto* label = qobject_cast<const QLabel*>(control)) return check_label(label);

@@ -748,6 +748,17 @@ private:
             for (const std::string& group : chart->groups()) groups += group + "\n";
             return compare(a[1].text, groups);
         }
+        if (step.verb == "expect-chart-labels") {
+            if (a.size() != 3 || a[1].quoted || !a[2].quoted || (a[1].text != "fit" && a[1].text != "residuals")) {
+                return "expect-chart-labels needs a chart, fit or residuals, and a string";
+            }
+            std::string labels;
+            const auto plot = a[1].text == "fit" ? ChartPanel::Plot::fit : ChartPanel::Plot::residuals;
+            for (const ChartPanel::AxisLabel& label : chart->axis_labels(plot)) {
+                labels += label.whole ? label.text + "\n" : "(cut: " + label.text + ")\n";
+            }
+            return compare(a[2].text, labels);
+        }
         if (step.verb == "expect-chart-axis") {
             if (a.size() != 3 || a[1].quoted || a[2].quoted) return "expect-chart-axis needs a chart, a low and a high end";
             const auto [low, high] = chart->value_range();
