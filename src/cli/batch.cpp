@@ -133,6 +133,7 @@ BatchCount run_batch(SeriesInput& input, const ProcessSeries& process, Output& o
         }
     };
     if (threads <= 1) {
+        const OnePieceOnThisThread one_piece;  // one thread, as asked: a model's pieces too
         for (std::shared_ptr<Chunk> chunk; !(chunk = read_chunk(input, 1))->series.empty();) {
             chunk->results[0] = process(chunk->series[0]);
             write(*chunk);

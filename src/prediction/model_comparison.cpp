@@ -124,7 +124,10 @@ void score_model(ComparedModel& row, const Scoring& s, WorkWatch& watch) {
 
     double rolling_sum = 0;
     for (std::size_t origin = n - s.k; origin < n && !watch.stopped(); ++origin) {
-        const auto step = fit(model, first_values(data, origin), settings, 1, watch);
+        // At the training part's end the rolling fit sees the training data: its estimate (a
+        // search, for some models) is the training fit's, and only the evaluation is made again.
+        const ModelData known = first_values(data, origin);
+        const auto step = s.h > 0 && origin == t ? model.evaluate(known, training.estimate, 1) : fit(model, known, settings, 1, watch);
         watch.advance(1);
         double error = NAN;
         if (step) error = absolute_percentage_error(step->fit.simulated[origin + 1] - s.shift, x[origin + 1]);

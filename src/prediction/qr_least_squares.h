@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "prediction/model_outcome.h"
@@ -22,5 +26,32 @@ struct LeastSquaresSolution {
 // beyond_range when an entry or the solution is not finite; ill_conditioned when a column
 // is 0, the columns are dependent, or the condition number exceeds most_trusted_condition.
 Outcome<LeastSquaresSolution> qr_least_squares(const std::vector<Series>& columns, const Series& Y);
+
+struct QrWork;
+
+// The least squares of one Y and columns of which one varies, solved for each of its values
+// in turn (a parameter's search): the fixed columns and Y are scaled once, and the reflections
+// of the columns before the varying one are made once; no solution allocates. Every solution
+// has the bits and the refusal of qr_least_squares on the same columns.
+class QrWithVaryingColumn {
+public:
+    // `columns` and Y as qr_least_squares takes them; column `varying`'s entries are not read.
+    QrWithVaryingColumn(const std::vector<Series>& columns, std::size_t varying, const Series& Y);
+    ~QrWithVaryingColumn();
+    QrWithVaryingColumn(const QrWithVaryingColumn&) = delete;
+    QrWithVaryingColumn& operator=(const QrWithVaryingColumn&) = delete;
+
+    // The solution with `column` (1-based, m rows) as the varying column, into `solution`;
+    // or the refusal.
+    std::optional<ModelRefusal> solve(std::span<const double> column, LeastSquaresSolution& solution);
+
+private:
+    std::size_t varying_;
+    std::optional<ModelRefusal> shape_refusal_, right_side_refusal_, step_refusal_;
+    std::vector<std::optional<ModelRefusal>> column_refusals_;
+    std::unique_ptr<QrWork> fixed_, work_;
+    std::vector<std::vector<double>> reflections_;  // of the steps before the varying column
+    std::vector<double> reflection_lengths_;         // their vᵀv
+};
 
 }  // namespace grey

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/display_round.h"
 #include "core/number_text.h"
@@ -52,17 +54,112 @@ Outcome<FittedSeries> tpgm11_fit(const Tpgm11Parameters& p, const Series& x, std
     return fit;
 }
 
-Outcome<Tpgm11PowerChoice> tpgm11_best_power(const Series& x, std::size_t n, const WorkWatch& stop) {
+namespace {
+
+// The searched powers α = j/100, j = 1..300.
+constexpr int first_grid_power = 1, last_grid_power = 300;
+double grid_power(int j) { return j / 100.0; }
+
+// k^α for k = 0..tabled_power_bases and every searched α, made once for the process: every
+// search (the comparison makes seven a series) needs the same ones.
+constexpr std::size_t tabled_power_bases = 100;
+const double* tabled_powers(int j) {
+    static const std::vector<double> table = [] {
+        std::vector<double> powers;
+        powers.reserve(static_cast<std::size_t>(last_grid_power) * (tabled_power_bases + 1));
+        for (int i = first_grid_power; i <= last_grid_power; ++i) {
+            for (std::size_t k = 0; k <= tabled_power_bases; ++k) powers.push_back(std::pow(static_cast<double>(k), grid_power(i)));
+        }
+        return powers;
+    }();
+    return table.data() + static_cast<std::size_t>(j - first_grid_power) * (tabled_power_bases + 1);
+}
+
+// tpgm11_fit(p, x, n, n)'s mean relative error, or its refusal, without building the fit: the
+// same recursion, differences and checks; powers[k] = k^α for k = 2..n.
+Outcome<double> fit_error(const Tpgm11Parameters& p, const double* powers, const Series& x, std::size_t n) {
+    if (p.a == -2) return ModelRefusal::zero_parameter;
+    const double keep = 1 - p.a / 2, divisor = 1 + p.a / 2;
+    double before = x[1], sum = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double accumulated = (keep * before + p.b * powers[k] + p.c) / divisor;
+        const double difference = accumulated - before;
+        const double simulated = std::isnan(difference) && std::isinf(accumulated) ? accumulated : difference;
+        const double residual = simulated - x[k];
+        const double relative_error = 100 * (residual / x[k]);
+        if (!std::isfinite(simulated) || !std::isfinite(residual) || !std::isfinite(relative_error)) return ModelRefusal::beyond_range;
+        sum = sum + std::fabs(relative_error);
+        before = accumulated;
+    }
+    const double mean = sum / static_cast<double>(n - 1);
+    if (!std::isfinite(mean)) return ModelRefusal::beyond_range;
+    return mean;
+}
+
+// The estimates and fit errors of one series at the grid's powers, with tpgm11_estimate's and
+// tpgm11_fit's bits and refusals: the columns that do not depend on α are made and scaled once.
+class PowerGridFits {
+public:
     using Fitted = std::pair<Tpgm11Parameters, double>;
-    const auto fits = grid_fits<Fitted>(1, 300, n, stop, [&](int j) -> Outcome<Fitted> {
-        const auto estimate = tpgm11_estimate(x, n, j / 100.0);
-        if (!estimate) return estimate.refusal();
-        const auto fit = tpgm11_fit(*estimate, x, n, n);
-        if (!fit) return fit.refusal();
-        return Fitted{*estimate, fit->mean_relative_error};
-    });
+
+    PowerGridFits(const Series& x, std::size_t n) : x_(x), n_(n), qr_(fixed_columns(x, n), 1, right_side(x, n)) {
+        if (n < tpgm11_least_data) data_refusal_ = ModelRefusal::too_few_data;
+        else if (!all_positive(x, n)) data_refusal_ = ModelRefusal::non_positive_data;
+        if (n > tabled_power_bases) powers_.assign(n + 1, 0.0);
+    }
+
+    Outcome<Fitted> operator()(int j) {
+        if (data_refusal_) return *data_refusal_;
+        const double alpha = grid_power(j);
+        const double* powers = tabled_powers(j);
+        if (!powers_.empty()) {
+            for (std::size_t k = 2; k <= n_; ++k) powers_[k] = std::pow(static_cast<double>(k), alpha);
+            powers = powers_.data();
+        }
+        // Row k − 1 of the equations holds k^α.
+        if (const auto refusal = qr_.solve(std::span<const double>(powers + 1, n_), solution_)) return *refusal;
+        const Tpgm11Parameters p{solution_.theta[1], solution_.theta[2], solution_.theta[3], alpha};
+        const auto error = fit_error(p, powers, x_, n_);
+        if (!error) return error.refusal();
+        return Fitted{p, *error};
+    }
+
+private:
+    // The columns −z(k) and 1 of tpgm11_estimate's equations, for k = 2..n (too few rows
+    // for a series the search refuses anyway).
+    static std::vector<Series> fixed_columns(const Series& x, std::size_t n) {
+        const std::size_t m = n > 0 ? n - 1 : 0;
+        std::vector<Series> columns(3, Series(m + 1, 0.0));
+        if (n < tpgm11_least_data) return columns;
+        const Series X = accumulated_series(x, n);
+        for (std::size_t k = 2; k <= n; ++k) {
+            columns[0][k - 1] = -background_value(X, k);
+            columns[2][k - 1] = 1;
+        }
+        return columns;
+    }
+    static Series right_side(const Series& x, std::size_t n) {
+        Series Y(n > 0 ? n : 1, 0.0);
+        for (std::size_t k = 2; k <= n; ++k) Y[k - 1] = x[k];
+        return Y;
+    }
+
+    const Series& x_;
+    std::size_t n_;
+    std::optional<ModelRefusal> data_refusal_;
+    QrWithVaryingColumn qr_;
+    LeastSquaresSolution solution_;
+    Series powers_;  // k^α of a series longer than the table
+};
+
+}  // namespace
+
+Outcome<Tpgm11PowerChoice> tpgm11_best_power(const Series& x, std::size_t n, const WorkWatch& stop) {
+    using Fitted = PowerGridFits::Fitted;
+    const auto fits = grid_fits_by_piece<Fitted>(first_grid_power, last_grid_power, n, stop, [&] { return PowerGridFits(x, n); });
     if (stop.stopped()) return ModelRefusal::stopped;
     Tpgm11PowerChoice choice;
+    choice.grid.reserve(fits.size());
     std::optional<double> best_error;
     std::optional<ModelRefusal> first_refusal;
     for (const auto& point : fits) {

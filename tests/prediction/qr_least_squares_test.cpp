@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
 
 #include "prediction/qr_least_squares.h"
 
@@ -133,6 +138,59 @@ TEST(QrLeastSquares, Refusals) {
         ASSERT_FALSE(solution) << c.shows;
         EXPECT_EQ(solution.refusal(), c.refusal) << c.shows;
     }
+}
+
+// Each column in turn solved as the varying one, the solution compared to the bit (or the
+// refusal) with qr_least_squares's on the same columns; the solver is reused for each.
+void expect_varying_column_solutions_as_whole(const std::vector<Series>& columns, const Series& Y, const std::string& shows) {
+    const auto whole = qr_least_squares(columns, Y);
+    for (std::size_t varying = 0; varying < columns.size(); ++varying) {
+        std::vector<Series> others = columns;
+        std::fill(others[varying].begin(), others[varying].end(), 7.0);  // not read
+        QrWithVaryingColumn solver(others, varying, Y);
+        LeastSquaresSolution solution;
+        for (int again = 0; again < 2; ++again) {
+            const auto refusal = solver.solve(columns[varying], solution);
+            ASSERT_EQ(refusal.has_value(), !whole) << shows << ", column " << varying + 1;
+            if (refusal) {
+                EXPECT_EQ(*refusal, whole.refusal()) << shows << ", column " << varying + 1;
+                continue;
+            }
+            ASSERT_EQ(solution.theta.size(), whole->theta.size());
+            for (std::size_t j = 1; j < solution.theta.size(); ++j) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(solution.theta[j]), std::bit_cast<std::uint64_t>(whole->theta[j]))
+                    << shows << ", column " << varying + 1 << ", θ" << j;
+            }
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(solution.condition), std::bit_cast<std::uint64_t>(whole->condition)) << shows;
+        }
+    }
+}
+
+TEST(QrLeastSquares, AVaryingColumnSolvesAsTheWholeSystem) {
+    std::mt19937 random(3);
+    for (const std::vector<double>& scales : {std::vector<double>{1, 1}, {1e6, 1, 1e-3}, {1, 1e12, 5, 1e-6, 1}}) {
+        for (std::size_t m : {scales.size(), std::size_t{30}}) {
+            const auto B = random_columns(random, m, scales);
+            Series Y(m + 1, 0.0);
+            for (std::size_t i = 1; i <= m; ++i) Y[i] = std::uniform_real_distribution<double>(-10, 10)(random);
+            expect_varying_column_solutions_as_whole(B, Y, "random, m=" + std::to_string(m));
+        }
+    }
+    const Series ones = {0, 1, 1, 1, 1}, rising = {0, 1, 2, 3, 4}, zeros = {0, 0, 0, 0, 0};
+    const Series Y = {0, 1, 3, 2, 5};
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    // Refusals of different stages, with the refusing column before, at and after the varying one.
+    const std::pair<const char*, std::vector<Series>> refused[] = {
+        {"a zero column", {ones, zeros, rising}},
+        {"dependent columns", {rising, ones, Series{0, 2, 4, 6, 8}}},
+        {"an infinite entry and a zero column", {Series{0, 1, inf, 3, 4}, zeros, ones}},
+        {"a zero column and an infinite entry", {zeros, rising, Series{0, 1, inf, 3, 4}}},
+        {"fewer rows than columns", {ones, rising, ones, rising, ones}},
+    };
+    for (const auto& [shows, columns] : refused) expect_varying_column_solutions_as_whole(columns, Y, shows);
+    expect_varying_column_solutions_as_whole({ones, rising}, Series{0, 1, nan, 2, 5}, "an undefined right-hand side");
+    expect_varying_column_solutions_as_whole({Series{0, 1e-300, 0, 0, 0}, Series{0, 0, 1, 0, 0}}, Series{0, 1e300, 0, 0, 0},
+                                             "a solution beyond the doubles");
 }
 
 TEST(QrLeastSquares, ASquareSystemIsSolvedExactly) {
