@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "prediction/fitted_series.h"
 #include "prediction/gm11.h"
 #include "prediction/grid_search.h"
 #include "prediction/least_squares.h"
@@ -56,9 +57,12 @@ Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, con
     const auto fits = grid_fits<Fitted>(0, 100, n, stop, [&](int j) -> Outcome<Fitted> {
         const auto estimate = bgm11_estimate(x, n, j / 100.0);
         if (!estimate) return estimate.refusal();
-        const auto fit = bgm11_fit(*estimate, x, n, n);
-        if (!fit) return fit.refusal();
-        return Fitted{*estimate, fit->mean_relative_error};
+        // bgm11_fit's error and refusals, without building the fit.
+        const double a = estimate->a, b = estimate->b;
+        if (a == 0) return ModelRefusal::zero_parameter;
+        const auto error = fitted_mean_relative_error([&](double k) { return gm11_accumulated(a, b, x[1], k); }, x, n);
+        if (!error) return ModelRefusal::beyond_range;
+        return Fitted{*estimate, *error};
     });
     if (stop.stopped()) return ModelRefusal::stopped;
     Bgm11WeightChoice choice;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "core/display_round.h"
 #include "core/parallel_pieces.h"
@@ -72,6 +73,28 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
     for (std::size_t k = 2; k <= n; ++k) sum = sum + std::fabs(fit.relative_error[k]);
     fit.mean_relative_error = R(sum / static_cast<double>(n - 1));
     return fit;
+}
+
+// The mean relative error of evaluate_fitted_series(accumulated, x, n, n, false), with its
+// bits, or none where fit_is_finite would refuse that fit; nothing is stored, so that a
+// parameter search scores a candidate without building its fit. accumulated(k) is called
+// once for each k = 1..n, in increasing k.
+template <class Accumulated>
+std::optional<double> fitted_mean_relative_error(Accumulated&& accumulated, const Series& x, std::size_t n) {
+    double before = accumulated(1.0), sum = 0;
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double current = accumulated(static_cast<double>(k));
+        const double difference = current - before;
+        const double simulated = std::isnan(difference) && std::isinf(current) ? current : difference;
+        if (!std::isfinite(simulated)) return std::nullopt;
+        const double residual = simulated - x[k];
+        sum = sum + std::fabs(100 * (residual / x[k]));
+        before = current;
+    }
+    // A residual or relative error that is not finite leaves the sum, and so the mean, not finite.
+    const double mean = sum / static_cast<double>(n - 1);
+    if (!std::isfinite(mean)) return std::nullopt;
+    return mean;
 }
 
 // True when every value the fit shows is a finite number: simulated(2..N), residual and

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "core/display_round.h"
+#include "prediction/accumulation.h"
+#include "prediction/exact_coefficient.h"
+#include "prediction/fitted_series.h"
+#include "prediction/qr_least_squares.h"
 
 namespace grey {
 namespace {
@@ -12,6 +18,69 @@ namespace {
 constexpr double grid_step = 0.1;
 constexpr int grid_cells = 100;
 constexpr double refined_width = 1e-7;
+
+// ngbm_mean_relative_error of one series at γ after γ, without allocating: the columns −z(k)
+// and Y are made and scaled once, and the fit's error is summed without building the fit.
+// The same bits, and a refusal where that gives one.
+class GammaFits {
+public:
+    GammaFits(const Series& x, std::size_t n)
+        : x_(x), n_(n), columns_(fixed_columns(x, n)), Y_(right_side(x, n)), qr_(columns_, 1, Y_) {
+        if (n < ngbm_least_data) data_refusal_ = ModelRefusal::too_few_data;
+        else if (!all_positive(x, n)) data_refusal_ = ModelRefusal::non_positive_data;
+    }
+
+    // The mean relative error at γ, or none (a refused γ).
+    std::optional<double> error_at(double gamma) {
+        if (!std::isfinite(gamma) || gamma == 1 || data_refusal_) return std::nullopt;
+        // ngbm_estimate's equations x(k) = a·(−z(k)) + b·z(k)^γ.
+        Series& powers = columns_[1];
+        for (std::size_t k = 2; k <= n_; ++k) powers[k - 1] = std::pow(-columns_[0][k - 1], gamma);
+        if (qr_.solve(powers, solution_)) return std::nullopt;
+        double a = solution_.theta[1];
+        if (may_be_rounding_residue(a, 0, solution_.condition) && least_squares_coefficient_is(columns_, Y_, 1, 0)) a = 0;
+        return fit_error({a, solution_.theta[2], gamma});
+    }
+
+private:
+    // ngbm_fit(p, x, n, n)'s mean relative error, without building the fit.
+    std::optional<double> fit_error(const NgbmParameters& p) const {
+        if (p.a == 0) return std::nullopt;
+        const double power = 1 - p.gamma;
+        const double ratio = p.b / p.a;
+        const double start = std::pow(x_[1], power) - ratio;
+        const double rate = -power * p.a;
+        const double outer = 1 / power;
+        return fitted_mean_relative_error(
+            [&](double k) {
+                if (k == 1) return x_[1];
+                return std::pow(start * std::exp(rate * (k - 1)) + ratio, outer);
+            },
+            x_, n_);
+    }
+
+    static std::vector<Series> fixed_columns(const Series& x, std::size_t n) {
+        const std::size_t m = n > 0 ? n - 1 : 0;
+        std::vector<Series> columns(2, Series(m + 1, 0.0));
+        if (n < ngbm_least_data) return columns;
+        const Series X = accumulated_series(x, n);
+        for (std::size_t k = 2; k <= n; ++k) columns[0][k - 1] = -background_value(X, k);
+        return columns;
+    }
+    static Series right_side(const Series& x, std::size_t n) {
+        Series Y(n > 0 ? n : 1, 0.0);
+        for (std::size_t k = 2; k <= n; ++k) Y[k - 1] = x[k];
+        return Y;
+    }
+
+    const Series& x_;
+    std::size_t n_;
+    std::optional<ModelRefusal> data_refusal_;
+    std::vector<Series> columns_;  // −z(k), and z(k)^γ of the γ at hand
+    Series Y_;
+    QrWithVaryingColumn qr_;
+    LeastSquaresSolution solution_;
+};
 
 }  // namespace
 
@@ -25,11 +94,8 @@ Outcome<double> ngbm_mean_relative_error(const Series& x, std::size_t n, double 
 
 Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n) {
     constexpr double none = std::numeric_limits<double>::infinity();
-    const auto error_at = [&](double gamma) {
-        if (gamma == 1) return none;
-        const auto error = ngbm_mean_relative_error(x, n, gamma);
-        return error ? *error : none;
-    };
+    GammaFits fits(x, n);
+    const auto error_at = [&](double gamma) { return fits.error_at(gamma).value_or(none); };
     double best_gamma = 0, best_error = none;
     std::vector<std::pair<double, double>> grid;
     for (int j = 0; j <= grid_cells; ++j) {

@@ -75,25 +75,21 @@ const double* tabled_powers(int j) {
     return table.data() + static_cast<std::size_t>(j - first_grid_power) * (tabled_power_bases + 1);
 }
 
-// tpgm11_fit(p, x, n, n)'s mean relative error, or its refusal, without building the fit: the
-// same recursion, differences and checks; powers[k] = k^α for k = 2..n.
+// tpgm11_fit(p, x, n, n)'s mean relative error, or its refusal, without building the fit;
+// powers[k] = k^α for k = 2..n.
 Outcome<double> fit_error(const Tpgm11Parameters& p, const double* powers, const Series& x, std::size_t n) {
     if (p.a == -2) return ModelRefusal::zero_parameter;
     const double keep = 1 - p.a / 2, divisor = 1 + p.a / 2;
-    double before = x[1], sum = 0;
-    for (std::size_t k = 2; k <= n; ++k) {
-        const double accumulated = (keep * before + p.b * powers[k] + p.c) / divisor;
-        const double difference = accumulated - before;
-        const double simulated = std::isnan(difference) && std::isinf(accumulated) ? accumulated : difference;
-        const double residual = simulated - x[k];
-        const double relative_error = 100 * (residual / x[k]);
-        if (!std::isfinite(simulated) || !std::isfinite(residual) || !std::isfinite(relative_error)) return ModelRefusal::beyond_range;
-        sum = sum + std::fabs(relative_error);
-        before = accumulated;
-    }
-    const double mean = sum / static_cast<double>(n - 1);
-    if (!std::isfinite(mean)) return ModelRefusal::beyond_range;
-    return mean;
+    double before = x[1];
+    const auto error = fitted_mean_relative_error(
+        [&](double k) {
+            if (k == 1) return before;
+            before = (keep * before + p.b * powers[static_cast<std::size_t>(k)] + p.c) / divisor;
+            return before;
+        },
+        x, n);
+    if (!error) return ModelRefusal::beyond_range;
+    return *error;
 }
 
 // The estimates and fit errors of one series at the grid's powers, with tpgm11_estimate's and

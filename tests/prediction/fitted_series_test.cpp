@@ -91,5 +91,37 @@ TEST(EvaluateFittedSeries, SameBitsAsTheStepByStepEvaluation) {
     }
 }
 
+// A search's score of a candidate: the mean of the unrounded evaluation where that fit is
+// finite throughout, none where it is not, with the same bits.
+TEST(FittedMeanRelativeError, TheMeanOfTheUnroundedFitOrNoneWhereItIsNotFinite) {
+    const EvaluationCase cases[] = {
+        {"two data", 2, 2, -0.3, 0.3, 10},
+        {"one block and one more", 257, 257, -0.01, 0.01, 1e3},
+        {"tiny values", 300, 300, -0.5, 0.5, 1e-5},
+        {"curve overflowing into infinity", 800, 800, -5, -0.9, 1},
+        {"huge values whose residuals overflow", 6, 6, -0.01, 0.01, 1e308},
+    };
+    std::mt19937_64 random(77);
+    std::size_t finite = 0, refused = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uniform_real_distribution<double> a_range(c.a_low, c.a_high), spread(-1, 1);
+        for (int draw = 0; draw < 4; ++draw) {
+            Series x(c.n + 1, 0.0);
+            for (std::size_t k = 1; k <= c.n; ++k) x[k] = c.scale * (1.5 + 0.4 * spread(random));
+            if (draw == 3 && c.n > 2) x[c.n] = 0;
+            const double a = a_range(random), b = c.scale * spread(random);
+            const auto curve = [&](double k) { return gm11_accumulated(a, b, x[1], k); };
+            const FittedSeries fit = evaluate_fitted_series(curve, x, c.n, c.n, false);
+            const auto error = fitted_mean_relative_error(curve, x, c.n);
+            ASSERT_EQ(error.has_value(), fit_is_finite(fit, c.n, c.n)) << "draw " << draw;
+            if (error) expect_same_bits({0, *error}, {0, fit.mean_relative_error}, "mean");
+            ++(error ? finite : refused);
+        }
+    }
+    EXPECT_GT(finite, 0u);
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace grey
