@@ -282,6 +282,10 @@
         <source>已处理%1个序列…</source>
         <translation>%1 series done…</translation>
     </message>
+    <message>
+        <source>%1：按列读取时序列要到文件末尾才完整，读到的数都须存放在内存中；已读%2个数，再读下去约需%3 MB，而只有约%4 MB可用；请用--by rows逐行读取。</source>
+        <translation>%1: read by columns, a series is whole only at the end of the file, so every number read is held in memory; after %2 numbers, reading on needs about %3 MB and about %4 MB is available; --by rows reads one row at a time.</translation>
+    </message>
 </context>
 <context>
     <name>Counts</name>

@@ -23,6 +23,8 @@ inline constexpr const char* bad_cell = QT_TRANSLATE_NOOP("CommandLine", "%1：�
 inline constexpr const char* no_sheet = QT_TRANSLATE_NOOP("CommandLine", "%1：没有名为“%2”的工作表。");
 inline constexpr const char* no_numbers = QT_TRANSLATE_NOOP("CommandLine", "%1：文件中没有数值序列。");
 inline constexpr const char* ragged_row = QT_TRANSLATE_NOOP("CommandLine", "%1：第%2行有%3个字段，而第一行有%4个。");
+inline constexpr const char* columns_too_large = QT_TRANSLATE_NOOP(
+    "CommandLine", "%1：按列读取时序列要到文件末尾才完整，读到的数都须存放在内存中；已读%2个数，再读下去约需%3 MB，而只有约%4 MB可用；请用--by rows逐行读取。");
 inline constexpr const char* open_quote = QT_TRANSLATE_NOOP("CommandLine", "%1：第%2行开始的引号到文件末尾仍未闭合。");
 inline constexpr const char* not_a_number = QT_TRANSLATE_NOOP("CommandLine", "第%1行第%2列：“%3”不是数。");
 inline constexpr const char* empty_inside = QT_TRANSLATE_NOOP("CommandLine", "第%1行第%2列：序列中间的空单元格。");

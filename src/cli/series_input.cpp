@@ -1,11 +1,22 @@
 #include "cli/series_input.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cli/cli_texts.h"
+#include "core/memory_budget.h"
 #include "io/data_block.h"
 
 namespace grey::cli {
+namespace {
+
+constexpr std::uint64_t megabyte = 1024 * 1024;
+
+// Read by columns, the numbers held so far are asked again for room each time they double
+// from this many: a growing column takes up to twice its numbers while it moves.
+constexpr std::size_t first_checked_count = std::size_t{1} << 20;
+
+}  // namespace
 
 SeriesInput::SeriesInput(RecordSource& records, SeriesBy by, std::vector<std::string> picked)
     : records_(records), by_(by), picked_(std::move(picked)), matched_(picked_.size(), false) {}
@@ -74,7 +85,19 @@ void SeriesInput::read_columns() {
     std::vector<Column> columns;
     std::size_t width = 0;
     bool first = true;
+    std::size_t held = 0, next_check = first_checked_count;
     while (const Record* record = records_.next()) {
+        // A column is whole only at the end of the file: every number is held until then.
+        if (held >= next_check) {
+            const std::uint64_t needed = 2 * std::uint64_t{held} * sizeof(double);
+            if (!fits_in_memory(needed)) {
+                table_problem_ = FileProblem{say(text::columns_too_large,
+                                                 {records_.name(), std::to_string(held), std::to_string(needed / megabyte + 1),
+                                                  std::to_string(memory_budget() / megabyte)})};
+                return;
+            }
+            next_check = 2 * held;
+        }
         const std::vector<std::string_view>& fields = record->fields;
         if (first) {
             first = false;
@@ -106,7 +129,7 @@ void SeriesInput::read_columns() {
             }
             if (const auto value = cell_number(field, comma)) {
                 if (column.ended_at) column.series.problem = records_.empty_place(column.ended_at, column.ended_column);
-                else column.series.x.push_back(*value), column.numbers = true;
+                else column.series.x.push_back(*value), column.numbers = true, ++held;
             } else {
                 column.series.problem = records_.value_place(record->line, c + 1, field);
             }

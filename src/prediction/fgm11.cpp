@@ -1,6 +1,9 @@
 #include "prediction/fgm11.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "prediction/least_squares.h"
@@ -12,42 +15,60 @@ namespace grey {
 namespace {
 
 // c(0..n-1) of the r-order accumulation: c(j) = c(j−1)·(j − 1 + r)/j.
-Series accumulation_coefficients(std::size_t n, double r) {
-    Series c(n, 0.0);
-    if (n == 0) return c;
+void accumulation_coefficients(std::size_t n, double r, Series& c) {
+    c.assign(n, 0.0);
+    if (n == 0) return;
     c[0] = 1;
     for (std::size_t j = 1; j < n; ++j) c[j] = c[j - 1] * ((static_cast<double>(j) - 1 + r) / static_cast<double>(j));
+}
+
+Series accumulation_coefficients(std::size_t n, double r) {
+    Series c;
+    accumulation_coefficients(n, r, c);
     return c;
 }
 
-// Σᵢ₌₁ᵏ c(k−i)·v(i) for k = 1..N, each sum in increasing i.
+// out(k) = Σᵢ₌₁ᵏ c(k−i)·v(i) for k = from..to, each sum from 0 in increasing i. The sums
+// are made side by side, term i of every k before term i + 1, so that no sum waits for the
+// one before it; each keeps its terms and their order.
+void convolve_range(const Series& v, const Series& c, Series& out, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k <= to; ++k) out[k] = 0;
+    for (std::size_t i = 1; i <= to; ++i) {
+        const double term = v[i];
+        for (std::size_t k = std::max(i, from); k <= to; ++k) out[k] = out[k] + c[k - i] * term;
+    }
+}
+
+// Σᵢ₌₁ᵏ c(k−i)·v(i) for k = 1..N into out (N + 1 entries), in pieces when long.
+constexpr std::size_t least_convolved_per_piece = 2'000;
+void convolve(const Series& v, std::size_t N, const Series& c, Series& out) {
+    out.assign(N + 1, 0.0);
+    if (N < 2 * least_convolved_per_piece) {
+        convolve_range(v, c, out, 1, N);
+        return;
+    }
+    run_in_pieces(1, N, least_convolved_per_piece,
+                  [&](std::size_t, std::size_t from, std::size_t to) { convolve_range(v, c, out, from, to); });
+}
+
 Series convolved(const Series& v, std::size_t N, const Series& c) {
-    Series out(N + 1, 0.0);
-    run_in_pieces(1, N, 2'000, [&](std::size_t, std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k <= to; ++k) {
-            double sum = 0;
-            for (std::size_t i = 1; i <= k; ++i) sum = sum + c[k - i] * v[i];
-            out[k] = sum;
-        }
-    });
+    Series out;
+    convolve(v, N, c, out);
     return out;
 }
 
 bool order_accepted(double r) { return r > least_fgm11_order && r <= most_fgm11_order; }
 
-}  // namespace
-
-Series fractional_accumulation(const Series& x, std::size_t n, double r) {
-    return convolved(x, n, accumulation_coefficients(n, r));
-}
-
-Outcome<Fgm11Parameters> fgm11_estimate(const Series& x, std::size_t n, double r) {
-    if (!order_accepted(r)) return ModelRefusal::bad_parameter;
+// What refuses the data for every order.
+std::optional<ModelRefusal> data_refusal(const Series& x, std::size_t n) {
     if (n < fgm11_least_data) return ModelRefusal::too_few_data;
     if (n > fgm11_most_data) return ModelRefusal::too_many_data;
     if (!all_positive(x, n)) return ModelRefusal::non_positive_data;
-    const Series X = fractional_accumulation(x, n, r);
-    const Series difference = fractional_accumulation(x, n, r - 1);  // x⁽ʳ⁾(k) − x⁽ʳ⁾(k−1)
+    return std::nullopt;
+}
+
+// a and b from the accumulation X = x⁽ʳ⁾ and its difference x⁽ʳ⁻¹⁾.
+Outcome<Fgm11Parameters> estimate_of(const Series& X, const Series& difference, std::size_t n, double r) {
     const auto rows = [&](auto&& visit) {
         for (std::size_t k = 2; k <= n; ++k) visit(-((X[k] + X[k - 1]) / 2), 1.0, difference[k]);
     };
@@ -61,10 +82,70 @@ Outcome<Fgm11Parameters> fgm11_estimate(const Series& x, std::size_t n, double r
     return Fgm11Parameters{solution.theta->theta1, solution.theta->theta2, r};
 }
 
+// GM(1,1)'s accumulated curve of the parameters for k = 1..N.
+void accumulated_curve(const Fgm11Parameters& p, const Series& x, std::size_t N, Series& accumulated) {
+    accumulated.assign(N + 1, 0.0);
+    for (std::size_t k = 1; k <= N; ++k) accumulated[k] = gm11_accumulated(p.a, p.b, x[1], static_cast<double>(k));
+}
+
+// The estimates and fit errors of one series at order after order, with fgm11_estimate's and
+// fgm11_fit's bits and refusals, in buffers kept from one order to the next.
+class OrderFits {
+public:
+    using Fitted = std::pair<Fgm11Parameters, double>;
+
+    OrderFits(const Series& x, std::size_t n) : x_(x), n_(n), data_refusal_(data_refusal(x, n)) {}
+
+    Outcome<Fitted> operator()(double r) {
+        if (!order_accepted(r)) return ModelRefusal::bad_parameter;
+        if (data_refusal_) return *data_refusal_;
+        accumulation_coefficients(n_, r, coefficients_);
+        convolve(x_, n_, coefficients_, X_);
+        accumulation_coefficients(n_, r - 1, coefficients_);
+        convolve(x_, n_, coefficients_, difference_);
+        const auto p = estimate_of(X_, difference_, n_, r);
+        if (!p) return p.refusal();
+        // fgm11_fit(p, x, n, n)'s error, without building the fit.
+        if (p->a == 0) return ModelRefusal::zero_parameter;
+        accumulated_curve(*p, x_, n_, accumulated_);
+        accumulation_coefficients(n_, -p->r, coefficients_);
+        convolve(accumulated_, n_, coefficients_, restored_);
+        double sum = 0;
+        for (std::size_t k = 2; k <= n_; ++k) {
+            if (!std::isfinite(restored_[k])) return ModelRefusal::beyond_range;
+            sum = sum + std::fabs(100 * ((restored_[k] - x_[k]) / x_[k]));
+        }
+        // A residual or relative error that is not finite leaves the mean not finite.
+        const double mean = sum / static_cast<double>(n_ - 1);
+        if (!std::isfinite(mean)) return ModelRefusal::beyond_range;
+        return Fitted{*p, mean};
+    }
+
+private:
+    const Series& x_;
+    std::size_t n_;
+    std::optional<ModelRefusal> data_refusal_;
+    Series coefficients_, X_, difference_, accumulated_, restored_;
+};
+
+}  // namespace
+
+Series fractional_accumulation(const Series& x, std::size_t n, double r) {
+    return convolved(x, n, accumulation_coefficients(n, r));
+}
+
+Outcome<Fgm11Parameters> fgm11_estimate(const Series& x, std::size_t n, double r) {
+    if (!order_accepted(r)) return ModelRefusal::bad_parameter;
+    if (const auto refusal = data_refusal(x, n)) return *refusal;
+    const Series X = fractional_accumulation(x, n, r);
+    const Series difference = fractional_accumulation(x, n, r - 1);  // x⁽ʳ⁾(k) − x⁽ʳ⁾(k−1)
+    return estimate_of(X, difference, n, r);
+}
+
 Outcome<FittedSeries> fgm11_fit(const Fgm11Parameters& p, const Series& x, std::size_t n, std::size_t N) {
     if (p.a == 0) return ModelRefusal::zero_parameter;
-    Series accumulated(N + 1, 0.0);
-    for (std::size_t k = 1; k <= N; ++k) accumulated[k] = gm11_accumulated(p.a, p.b, x[1], static_cast<double>(k));
+    Series accumulated;
+    accumulated_curve(p, x, N, accumulated);
     const Series restored = convolved(accumulated, N, accumulation_coefficients(N, -p.r));
     // The fitted values are the restored ones themselves, not differences of an accumulated curve.
     FittedSeries fit;
@@ -88,23 +169,19 @@ Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const
     Fgm11OrderChoice choice;
     std::optional<double> best_error;
     std::optional<ModelRefusal> first_refusal;
+    OrderFits fits(x, n);
     for (int j = 1; j <= 100 && !stop.stopped(); ++j) {
-        const double r = j / 100.0;
-        const auto estimate = fgm11_estimate(x, n, r);
-        if (!estimate) {
-            if (!first_refusal) first_refusal = estimate.refusal();
+        const auto fitted = fits(j / 100.0);
+        if (!fitted) {
+            if (!first_refusal) first_refusal = fitted.refusal();
             continue;
         }
-        const auto fit = fgm11_fit(*estimate, x, n, n);
-        if (!fit) {
-            if (!first_refusal) first_refusal = fit.refusal();
-            continue;
-        }
-        choice.grid.emplace_back(r, fit->mean_relative_error);
+        const double error = fitted->second;
+        choice.grid.emplace_back(fitted->first.r, error);
         // Ties go to the larger r: a later grid point of equal error replaces the best.
-        if (!best_error || fit->mean_relative_error <= *best_error) {
-            best_error = fit->mean_relative_error;
-            choice.parameters = *estimate;
+        if (!best_error || error <= *best_error) {
+            best_error = error;
+            choice.parameters = fitted->first;
         }
     }
     if (stop.stopped()) return ModelRefusal::stopped;

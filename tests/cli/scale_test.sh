@@ -38,6 +38,17 @@ limited() {
 [ "$(limited 20000 compare --models gm11,dgm21,verhulst)" -eq 20000 ] || fail "compare does not get through 2·10^4 series within 300 MB"
 echo "within 300 MB of address space: 10^5 series fitted, 2·10^4 compared"
 
+# Read by columns every number is held until the end of the file: past the memory there is,
+# the reading stops with a message that points to --by rows (exit 1), and nothing is written.
+/usr/bin/python3 -c "import sys; sys.stdout.write('a,b\n' + '1.5,2.5\n' * 5000000)" > "$scratch/columns.csv"
+(ulimit -v 307200 && exec "$cli" fit gm11 "$scratch/columns.csv" -q --format csv) > "$scratch/columns.out" 2> "$scratch/columns.err"
+status=$?
+[ "$status" -eq 1 ] || fail "a by-columns file beyond the memory ended with $status, not 1"
+grep -q -- "--by rows" "$scratch/columns.err" || fail "the by-columns refusal does not point to --by rows: $(cat "$scratch/columns.err")"
+[ "$(wc -l < "$scratch/columns.out")" -le 1 ] || fail "series were written from a by-columns file that was not read whole"
+echo "by columns beyond the memory: exit 1, $(cat "$scratch/columns.err")"
+rm -f "$scratch/columns.csv"
+
 # The map step of a larger engine: parallel --pipe splits standard input into blocks of
 # whole lines, each a greylab-cli of its own; -k keeps their order.
 if command -v parallel > /dev/null; then
