@@ -1,5 +1,6 @@
 #include "prediction/tpgm11.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -92,6 +93,46 @@ Outcome<double> fit_error(const Tpgm11Parameters& p, const double* powers, const
     return *error;
 }
 
+// fit_error of up to side_by_side_fits parameter sets at once, into errors[0..count): each
+// recursion waits on its own divisions, and side by side they overlap in the processor. The
+// same bits as one at a time; the lanes past count repeat the first.
+constexpr std::size_t side_by_side_fits = 4;
+void fit_errors(const Tpgm11Parameters* p, const double* const* powers, std::size_t count, const Series& x, std::size_t n,
+                std::optional<Outcome<double>>* errors) {
+    constexpr std::size_t L = side_by_side_fits;
+    std::size_t lane[L];
+    double keep[L], divisor[L], before[L], sum[L];
+    bool finite[L];
+    for (std::size_t l = 0; l < L; ++l) {
+        lane[l] = l < count ? l : 0;
+        const Tpgm11Parameters& q = p[lane[l]];
+        keep[l] = 1 - q.a / 2;
+        divisor[l] = 1 + q.a / 2;
+        before[l] = x[1];
+        sum[l] = 0;
+        finite[l] = true;
+    }
+    for (std::size_t k = 2; k <= n; ++k) {
+        const double datum = x[k];
+        for (std::size_t l = 0; l < L; ++l) {
+            const Tpgm11Parameters& q = p[lane[l]];
+            const double accumulated = (keep[l] * before[l] + q.b * powers[lane[l]][k] + q.c) / divisor[l];
+            const double difference = accumulated - before[l];
+            const double simulated = std::isnan(difference) && std::isinf(accumulated) ? accumulated : difference;
+            finite[l] = finite[l] && std::isfinite(simulated);
+            sum[l] = sum[l] + std::fabs(100 * ((simulated - datum) / datum));
+            before[l] = accumulated;
+        }
+    }
+    for (std::size_t l = 0; l < count; ++l) {
+        // As fitted_mean_relative_error: a residual that is not finite leaves the mean not finite.
+        const double mean = sum[l] / static_cast<double>(n - 1);
+        if (p[l].a == -2) errors[l].emplace(ModelRefusal::zero_parameter);
+        else if (!finite[l] || !std::isfinite(mean)) errors[l].emplace(ModelRefusal::beyond_range);
+        else errors[l].emplace(mean);
+    }
+}
+
 // The estimates and fit errors of one series at the grid's powers, with tpgm11_estimate's and
 // tpgm11_fit's bits and refusals: the columns that do not depend on α are made and scaled once.
 class PowerGridFits {
@@ -104,23 +145,56 @@ public:
         if (n > tabled_power_bases) powers_.assign(n + 1, 0.0);
     }
 
+    // The fits of a series the table covers are made side_by_side_fits at a time, from the first
+    // asked for: a piece asks for its powers in increasing order.
     Outcome<Fitted> operator()(int j) {
         if (data_refusal_) return *data_refusal_;
-        const double alpha = grid_power(j);
-        const double* powers = tabled_powers(j);
-        if (!powers_.empty()) {
-            for (std::size_t k = 2; k <= n_; ++k) powers_[k] = std::pow(static_cast<double>(k), alpha);
-            powers = powers_.data();
+        if (!powers_.empty()) return one_fit(j);
+        if (j < batch_first_ || j >= batch_first_ + static_cast<int>(batch_.size())) make_batch(j);
+        return *batch_[static_cast<std::size_t>(j - batch_first_)];
+    }
+
+private:
+    void make_batch(int first) {
+        const std::size_t count = std::min<std::size_t>(side_by_side_fits, static_cast<std::size_t>(last_grid_power - first + 1));
+        batch_first_ = first;
+        batch_.assign(count, std::nullopt);
+        Tpgm11Parameters solved[side_by_side_fits];
+        const double* powers[side_by_side_fits];
+        std::size_t solved_index[side_by_side_fits], solved_count = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int j = first + static_cast<int>(i);
+            const double* row = tabled_powers(j);
+            if (const auto refusal = qr_.solve(std::span<const double>(row + 1, n_), solution_)) {
+                batch_[i].emplace(*refusal);
+                continue;
+            }
+            solved[solved_count] = {solution_.theta[1], solution_.theta[2], solution_.theta[3], grid_power(j)};
+            powers[solved_count] = row;
+            solved_index[solved_count++] = i;
         }
+        if (solved_count == 0) return;
+        std::optional<Outcome<double>> errors[side_by_side_fits];
+        fit_errors(solved, powers, solved_count, x_, n_, errors);
+        for (std::size_t s = 0; s < solved_count; ++s) {
+            const Outcome<double>& error = *errors[s];
+            if (error) batch_[solved_index[s]].emplace(Fitted{solved[s], *error});
+            else batch_[solved_index[s]].emplace(error.refusal());
+        }
+    }
+
+    // A series longer than the table: its powers made for each α.
+    Outcome<Fitted> one_fit(int j) {
+        const double alpha = grid_power(j);
+        for (std::size_t k = 2; k <= n_; ++k) powers_[k] = std::pow(static_cast<double>(k), alpha);
         // Row k − 1 of the equations holds k^α.
-        if (const auto refusal = qr_.solve(std::span<const double>(powers + 1, n_), solution_)) return *refusal;
+        if (const auto refusal = qr_.solve(std::span<const double>(powers_.data() + 1, n_), solution_)) return *refusal;
         const Tpgm11Parameters p{solution_.theta[1], solution_.theta[2], solution_.theta[3], alpha};
-        const auto error = fit_error(p, powers, x_, n_);
+        const auto error = fit_error(p, powers_.data(), x_, n_);
         if (!error) return error.refusal();
         return Fitted{p, *error};
     }
 
-private:
     // The columns −z(k) and 1 of tpgm11_estimate's equations, for k = 2..n (too few rows
     // for a series the search refuses anyway).
     static std::vector<Series> fixed_columns(const Series& x, std::size_t n) {
@@ -146,6 +220,8 @@ private:
     QrWithVaryingColumn qr_;
     LeastSquaresSolution solution_;
     Series powers_;  // k^α of a series longer than the table
+    int batch_first_ = 0;
+    std::vector<std::optional<Outcome<Fitted>>> batch_;
 };
 
 }  // namespace
