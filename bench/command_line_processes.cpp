@@ -1,7 +1,8 @@
 // greylab-cli as whole processes (start-up included), beside the floor of the same work run
 // as a process too: `fit gm11 --threads 1` on 10^5 series × 30 values against a plain loop
 // that reads the same CSV, fits GM(1,1) by the normal equations and writes as many rows;
-// and `compare` of every model on 10^4 series × 30 values on every core.
+// and `compare` of every model on 10^4 series × 30 values on every core, beside the same
+// floor on those series.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,7 +67,8 @@ void FitGm11Floor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(FitGm11Floor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// At 10^4 series, the floor of the comparison's reading and writing beside it.
+BENCHMARK(FitGm11Floor)->Arg(100000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FitGm11JsonLinesProcess(benchmark::State& state) {
     const std::string input = series_file(static_cast<std::size_t>(state.range(0)));
