@@ -342,3 +342,36 @@ TEST(ModelComparison, AStoppedWatchEndsTheComparison) {
 
 }  // namespace
 }  // namespace grey
+
+namespace grey {
+namespace {
+
+// The rolling MAPE of every model is that of its own fits through the contract, one for each
+// origin, to the bit: also at the training part's end, where the comparison evaluates the
+// training fit's estimate again instead of searching anew (h = k), and where it does not (k > h).
+TEST(ModelComparison, RollingScoresAreThoseOfTheContractsFitsToTheBit) {
+    Series x{0.0};
+    for (int k = 0; k < 14; ++k) x.push_back(20 * std::pow(1.07, k) * (1 + 0.02 * std::sin(3.0 * k)));
+    const std::size_t n = x.size() - 1;
+    for (const ComparisonOptions& options : {ComparisonOptions{.holdout = 3, .rolling = 3}, ComparisonOptions{.holdout = 2, .rolling = 4}}) {
+        const ModelComparison comparison = comparison_of(compare_models({x, {}}, options));
+        for (const ComparedModel& row : comparison.rows) {
+            if (!row.scored()) continue;
+            ModelSettings settings;
+            if (row.model->parameter("states")) settings.given.emplace_back("states", compared_states);
+            double sum = 0;
+            for (std::size_t origin = n - comparison.k; origin < n; ++origin) {
+                const Series known(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(origin) + 1);
+                const auto step = fit(*row.model, {known, {}}, settings, 1);
+                ASSERT_TRUE(step) << row.model->id << " at origin " << origin;
+                sum = sum + 100 * (std::fabs(step->fit.simulated[origin + 1] - x[origin + 1]) / std::fabs(x[origin + 1]));
+            }
+            ASSERT_TRUE(row.rolling_mape) << row.model->id;
+            EXPECT_EQ(*row.rolling_mape, sum / static_cast<double>(comparison.k))
+                << row.model->id << " with h = " << comparison.h << ", k = " << comparison.k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace grey
