@@ -19,6 +19,7 @@ namespace grey {
 // offered: a data file's numbers of objects and indicators, the questions' pre-filled answers.
 struct OfferedClusterCounts {
     std::string objects, indicators;
+    friend bool operator==(const OfferedClusterCounts&, const OfferedClusterCounts&) = default;
 };
 void ask_cluster_counts(ClusterCounts& counts, Dialogs& dialogs, const OfferedClusterCounts& offered = {});
 

@@ -13,6 +13,7 @@ struct ClusterCounts {
     double objects = 0;
     double indicators = 0;
     double classes = 0;
+    friend bool operator==(const ClusterCounts&, const ClusterCounts&) = default;
 };
 
 // True when n and m are given (above 0) and every table of a run can be sized for

@@ -28,6 +28,7 @@ public:
 
     std::size_t rows() const { return rows_; }
     std::size_t columns() const { return columns_; }
+    friend bool operator==(const Matrix&, const Matrix&) = default;
     double& operator()(std::size_t row, std::size_t column) { return entries_[row * (columns_ + 1) + column]; }
     double operator()(std::size_t row, std::size_t column) const { return entries_[row * (columns_ + 1) + column]; }
 

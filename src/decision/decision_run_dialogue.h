@@ -14,6 +14,7 @@ namespace grey {
 struct DecisionState {
     DecisionCounts counts;
     DecisionTables tables;
+    friend bool operator==(const DecisionState&, const DecisionState&) = default;
 };
 
 // Where a decision run writes its three result texts, each at its own step, and what
@@ -36,6 +37,7 @@ std::uint64_t decision_bytes_needed(const DecisionSizes& sizes);
 // objective), m as the columns, and s as the rows over the n answered when it divides them.
 struct OfferedDecisionCounts {
     std::size_t rows = 0, columns = 0;
+    friend bool operator==(const OfferedDecisionCounts&, const OfferedDecisionCounts&) = default;
 };
 
 // Asks n, m and s in turn (an answer of 0 to n or m ends the questions) and tells

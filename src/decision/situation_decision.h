@@ -13,6 +13,7 @@ struct DecisionCounts {
     double events = 0;
     double countermeasures = 0;
     double objectives = 0;
+    friend bool operator==(const DecisionCounts&, const DecisionCounts&) = default;
 };
 
 // The most effect samples (n x m x s) a decision holds.
@@ -25,6 +26,7 @@ CountProblem decision_count_problem(const DecisionCounts& counts);
 // The whole counts of a decision whose counts were accepted.
 struct DecisionSizes {
     std::size_t n = 0, m = 0, s = 0;
+    friend bool operator==(const DecisionSizes&, const DecisionSizes&) = default;
 };
 DecisionSizes decision_sizes(const DecisionCounts& counts);
 
@@ -44,6 +46,7 @@ struct DecisionTables {
     double sample(std::size_t i, std::size_t j, std::size_t k) const { return effect_samples(row(i, k), j); }
     double measure(std::size_t i, std::size_t j, std::size_t k) const { return consistent_measures(row(i, k), j); }
     std::size_t row(std::size_t i, std::size_t k) const { return (k - 1) * sizes.n + i; }
+    friend bool operator==(const DecisionTables&, const DecisionTables&) = default;
 };
 
 // Empty sample, measure and extreme tables for the sizes.

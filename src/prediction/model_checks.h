@@ -29,6 +29,7 @@ struct LevelRatioCheck {
     std::optional<double> sigma_max;
     bool passes = true;
     double shift = 0;  // c*, when it fails: every c > c* makes x(k) + c pass
+    friend bool operator==(const LevelRatioCheck&, const LevelRatioCheck&) = default;
 };
 LevelRatioCheck level_ratio_check(Sequence x, std::size_t n);
 

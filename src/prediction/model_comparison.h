@@ -33,6 +33,7 @@ struct ComparisonOptions {
     std::optional<std::size_t> horizon = {};  // H; none: default_horizon
     std::vector<std::string> models = {};  // registry ids; empty: every registered model
     double shift = 0;                    // fit x(k) + shift; show and score as typed
+    friend bool operator==(const ComparisonOptions&, const ComparisonOptions&) = default;
 };
 
 // Why there is no comparison at all.
@@ -84,6 +85,7 @@ struct ComparedModel {
     Series forecasts;
 
     bool scored() const { return !refusal; }
+    friend bool operator==(const ComparedModel&, const ComparedModel&) = default;
 };
 
 enum class RecommendationWarning {
@@ -97,6 +99,7 @@ struct LevelRatioPoint {
     std::size_t k;  // from 2
     double sigma;   // x(k−1)/x(k)
     bool passes;
+    friend bool operator==(const LevelRatioPoint&, const LevelRatioPoint&) = default;
 };
 
 struct LevelRatios {
@@ -105,6 +108,7 @@ struct LevelRatios {
     // When the test fails: the least multiple of 10⁻⁶ above the bound "c>…" that the checks
     // show; none when no finite shift makes the series pass.
     std::optional<double> shift;
+    friend bool operator==(const LevelRatios&, const LevelRatios&) = default;
 };
 
 struct ModelComparison {
@@ -117,6 +121,7 @@ struct ModelComparison {
     bool recommended = false;
     std::vector<RecommendationWarning> warnings;
     LevelRatios level_ratios;
+    friend bool operator==(const ModelComparison&, const ModelComparison&) = default;
 };
 
 using ComparisonOutcome = std::variant<ModelComparison, ComparisonInputError>;

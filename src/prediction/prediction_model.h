@@ -47,6 +47,7 @@ struct ModelData {
     Series x;
     std::vector<Series> factors;
     std::size_t n() const { return x.empty() ? 0 : x.size() - 1; }
+    friend bool operator==(const ModelData&, const ModelData&) = default;
 };
 
 // The values given for parameters, by name; a searchable parameter that is not given is
@@ -59,6 +60,7 @@ struct ModelSettings {
 struct NamedValue {
     std::string name;  // as shown: "a", "b", "γ", "b2"
     double value;
+    friend bool operator==(const NamedValue&, const NamedValue&) = default;
 };
 
 // One point of a parameter search: the parameter's value and the fit MAPE (percent) there.

@@ -12,6 +12,7 @@ enum class CriterionKind { benefit, cost, target };
 struct Criterion {
     CriterionKind kind = CriterionKind::benefit;
     double target = 0;  // the best value of a target criterion
+    friend bool operator==(const Criterion&, const Criterion&) = default;
 };
 
 enum class Weighting { equal, entropy, critic, typed };
@@ -21,6 +22,7 @@ struct EvaluationMatrix {
     std::size_t rows = 0, columns = 0;
     std::vector<double> values;
     double at(std::size_t i, std::size_t j) const { return values[i * columns + j]; }
+    friend bool operator==(const EvaluationMatrix&, const EvaluationMatrix&) = default;
 };
 
 // Step 1: y in [0, 1]. A column whose normalised values are all equal (a constant criterion,
@@ -29,6 +31,7 @@ struct EvaluationMatrix {
 struct Normalisation {
     EvaluationMatrix y;
     std::vector<bool> indistinct;  // one per criterion
+    friend bool operator==(const Normalisation&, const Normalisation&) = default;
 };
 Normalisation normalise(const EvaluationTable& table, const std::vector<Criterion>& criteria);
 
@@ -40,6 +43,7 @@ struct Weights {
     std::vector<double> deviation;    // σ_j, CRITIC only
     std::vector<double> information;  // C_j, CRITIC only
     bool equal_instead = false;
+    friend bool operator==(const Weights&, const Weights&) = default;
 };
 // p_ij = y_ij / Σ_i y_ij (1/m where the column sums to 0); e_j = −(1/ln m)·Σ_i p_ij·ln p_ij with
 // 0·ln 0 = 0; w_j = (1 − e_j)/Σ_k (1 − e_k). `indistinct` columns have e_j = 1 exactly (none:
@@ -73,6 +77,7 @@ struct Evaluation {
     std::vector<double> topsis_closeness;    // d⁻/(d⁺ + d⁻), 0.5 where d⁺ + d⁻ = 0
     bool topsis_all_equal = false;           // every alternative had d⁺ + d⁻ = 0
     std::vector<std::size_t> degree_rank, grey_closeness_rank, topsis_rank;
+    friend bool operator==(const Evaluation&, const Evaluation&) = default;
 };
 // The table has m ≥ 2 alternatives and n ≥ 1 criteria with finite values; criteria holds n
 // kinds; `typed` n weights for Weighting::typed; 0 < ρ ≤ 1. A stopped watch ends the work

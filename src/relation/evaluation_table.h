@@ -18,6 +18,7 @@ struct EvaluationTable {
     bool names_column = false;  // the first field of each line named its alternative
 
     double at(std::size_t i, std::size_t j) const { return values[i * criteria + j]; }
+    friend bool operator==(const EvaluationTable&, const EvaluationTable&) = default;
 };
 
 enum class TableProblem {

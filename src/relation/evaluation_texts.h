@@ -17,6 +17,7 @@ struct ShownEvaluation {
     std::vector<Criterion> criteria;
     Weighting weighting = Weighting::entropy;
     Evaluation result;
+    friend bool operator==(const ShownEvaluation&, const ShownEvaluation&) = default;
 };
 
 // Gives every alternative and criterion without a name its default name.

@@ -16,6 +16,7 @@ struct RelationMatrixSizes {
     double m = 0;
     // A data file's sizes, offered by the questions instead of an empty answer.
     std::string offered_rows, offered_columns;
+    friend bool operator==(const RelationMatrixSizes&, const RelationMatrixSizes&) = default;
 };
 
 // What a computation on a matrix of these sizes takes in memory, its result shown.

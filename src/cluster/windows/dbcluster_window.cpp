@@ -164,4 +164,9 @@ void DbclusterWindow::data_imported(const ImportedSize& size) {
 
 std::vector<Table> DbclusterWindow::result_tables() { return box_text_tables({{Frame1, Text1}, {Frame3, Text2}, {Frame4, Text3}}); }
 
+bool DbclusterWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const DbclusterWindow*>(&twin);
+    return other && other->counts_ == counts_ && other->offered_ == offered_;
+}
+
 }  // namespace grey

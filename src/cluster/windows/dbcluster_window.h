@@ -17,6 +17,7 @@ class DbclusterWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     explicit DbclusterWindow(WindowContext& context);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // A data file's block fills the samples box as rows; the texts leave as tables.
     DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 1}; }

@@ -123,4 +123,9 @@ std::vector<Table> DmbjcWindow::result_tables() {
     return box_text_tables({{Frame1, Text1}, {Frame2, Text2}, {Frame3, Text3}, {Frame4, Text4}});
 }
 
+bool DmbjcWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const DmbjcWindow*>(&twin);
+    return other && other->state_ == state_ && other->offered_ == offered_;
+}
+
 }  // namespace grey

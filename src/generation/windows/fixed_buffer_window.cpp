@@ -99,4 +99,9 @@ std::vector<Table> FixedBufferWindow::result_tables() {
     return generation_tables(*shown_);
 }
 
+bool FixedBufferWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const FixedBufferWindow*>(&twin);
+    return other && other->shown_ == shown_;
+}
+
 }  // namespace grey

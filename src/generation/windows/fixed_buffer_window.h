@@ -33,6 +33,7 @@ class FixedBufferWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     FixedBufferWindow(WindowContext& context, FixedBufferLayout layout);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // A data file's N values fill the input boxes in order.
     DataBoxes data_boxes() override;

@@ -14,6 +14,7 @@ struct GenerationShown {
     Series x, y;  // the data read and the generated series as shown (1..n)
     std::size_t n = 0;
     GenerationOperator op = GenerationOperator::accumulating;
+    friend bool operator==(const GenerationShown&, const GenerationShown&) = default;
 };
 
 // The tables of a generation: k with the datum and the generated value; the operator.

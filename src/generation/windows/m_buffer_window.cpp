@@ -182,4 +182,9 @@ std::vector<Table> MBufferWindow::result_tables() {
     return generation_tables(*shown_);
 }
 
+bool MBufferWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const MBufferWindow*>(&twin);
+    return other && other->series_ == series_ && other->shown_ == shown_;
+}
+
 }  // namespace grey

@@ -16,6 +16,7 @@ class MBufferWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     explicit MBufferWindow(WindowContext& context);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // A data file's column fills Text1; its count is offered by the next count question.
     DataBoxes data_boxes() override { return {DataBoxes::Fill::series, {Text1}, 1}; }

@@ -279,4 +279,9 @@ void FixedPredictionWindow::metabolism() {
     clear_outputs();
 }
 
+bool FixedPredictionWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const FixedPredictionWindow*>(&twin);
+    return other && other->shown_ == shown_;
+}
+
 }  // namespace grey

@@ -102,6 +102,7 @@ class FixedPredictionWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     FixedPredictionWindow(WindowContext& context, FixedPredictionConfig config);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     void compute();
     void metabolism();

@@ -491,4 +491,10 @@ std::vector<Table> MCompareWindow::result_tables() {
     return tables;
 }
 
+bool MCompareWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const MCompareWindow*>(&twin);
+    return other && other->data_ == data_ && other->options_ == options_ && other->shown_ == shown_ &&
+           other->unshifted_ == unshifted_ && other->model_shown_ == model_shown_ && other->charted_ == charted_;
+}
+
 }  // namespace grey

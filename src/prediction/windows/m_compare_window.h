@@ -23,6 +23,7 @@ class MCompareWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     explicit MCompareWindow(WindowContext& context);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // 比较: reads the boxes and compares the models.
     void run();

@@ -227,4 +227,10 @@ std::vector<Table> FixedRelationWindow::result_tables() {
     return {std::move(sequences), std::move(degrees)};
 }
 
+bool FixedRelationWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const FixedRelationWindow*>(&twin);
+    return other && other->history_ == history_ && other->history_names_ == history_names_ &&
+           other->history_kinds_ == history_kinds_ && other->read_x0_ == read_x0_ && other->read_x1_ == read_x1_;
+}
+
 }  // namespace grey

@@ -34,6 +34,7 @@ class FixedRelationWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     FixedRelationWindow(WindowContext& context, FixedRelationLayout layout);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // A data file's two sequences (rows, or else columns) fill the two rows of boxes.
     DataBoxes data_boxes() override;

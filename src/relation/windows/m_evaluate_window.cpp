@@ -446,4 +446,9 @@ std::vector<grey::Table> MEvaluateWindow::result_tables() {
     return tables;
 }
 
+bool MEvaluateWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const MEvaluateWindow*>(&twin);
+    return other && other->shown_ == shown_;
+}
+
 }  // namespace grey

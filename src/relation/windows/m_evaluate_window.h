@@ -24,6 +24,7 @@ class MEvaluateWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     explicit MEvaluateWindow(WindowContext& context);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // 计算: reads the boxes and shows every step, or the one message that says what is wrong.
     void run();

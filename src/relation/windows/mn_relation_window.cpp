@@ -263,4 +263,9 @@ std::vector<Table> MnRelationWindow::result_tables() {
     return {matrix_table(utf8(Frame1->title()), A_), text_lines_table(utf8(Frame3->title()), results)};
 }
 
+bool MnRelationWindow::same_kept_state(const WindowInstance& twin) const {
+    const auto* other = dynamic_cast<const MnRelationWindow*>(&twin);
+    return other && other->sizes_ == sizes_ && other->A_ == A_ && other->read_ == read_;
+}
+
 }  // namespace grey

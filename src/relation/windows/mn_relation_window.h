@@ -17,6 +17,7 @@ class MnRelationWindow : public WindowInstance, public DataExchange {
     Q_OBJECT
 public:
     explicit MnRelationWindow(WindowContext& context);
+    bool same_kept_state(const WindowInstance& twin) const override;
 
     // A data file's block fills Text1 as rows; its sizes are offered by the size questions.
     DataBoxes data_boxes() override { return {DataBoxes::Fill::rows, {Text1}, 2}; }
