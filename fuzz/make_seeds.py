@@ -5,6 +5,7 @@ fuzz/seeds/windows/   the scenario files as they stand (the window fuzzer reads 
 fuzz/seeds/readers/   the texts typed into boxes, behind eight bytes choosing reader and counts
 fuzz/seeds/numbers/   the texts typed and answered, one per file
 fuzz/seeds/data_files/ the scenarios' data files behind a byte choosing .csv, .tsv or .xlsx
+fuzz/seeds/sample_file/ the bundled sample data sets (samples/*.json) as they stand
 Run it again after scenarios are added or changed; files are named by their content's hash,
 and the window seeds of scenarios that changed are removed (the hand-made seeds, named
 reach-*, stay).
@@ -55,6 +56,9 @@ kinds = {".csv": 0, ".tsv": 1, ".txt": 1, ".xlsx": 2}
 for data_file in sorted((root / "tests" / "scenarios").rglob("data/*")):
     if data_file.suffix in kinds and data_file.stat().st_size <= 64 * 1024:
         write(seeds / "data_files", bytes([kinds[data_file.suffix]]) + data_file.read_bytes())
+
+for sample in sorted((root / "samples").glob("*.json")):
+    write(seeds / "sample_file", sample.read_bytes())
 
 for old in (seeds / "windows").iterdir():
     if re.fullmatch(r"[0-9a-f]{16}", old.name) and old.name not in window_seeds:

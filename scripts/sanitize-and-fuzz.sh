@@ -44,11 +44,12 @@ fi
 start=$(date +%s)
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > build-fuzz/configure.log ||
   { cat build-fuzz/configure.log; exit 1; }
-ninja -C build-fuzz fuzz_number_conventions fuzz_readers fuzz_windows fuzz_data_files fuzz_project_file fuzz_cli_input
+ninja -C build-fuzz fuzz_number_conventions fuzz_readers fuzz_windows fuzz_data_files fuzz_project_file fuzz_sample_file fuzz_cli_input
 failed=0
 pids=()
 targets=(numbers:fuzz_number_conventions:400000 readers:fuzz_readers:40000 windows:fuzz_windows:300
-         data_files:fuzz_data_files:20000 project_file:fuzz_project_file:200000 cli_input:fuzz_cli_input:100000)
+         data_files:fuzz_data_files:20000 project_file:fuzz_project_file:200000 sample_file:fuzz_sample_file:10000
+         cli_input:fuzz_cli_input:100000)
 # The targets run side by side (each on one core), then report in order.
 for target in "${targets[@]}"; do
   IFS=: read -r seeds program runs <<< "$target"

@@ -17,11 +17,13 @@ struct SampleData {
     std::string window;   // as the menus and scenarios know it: "m_compare"
     ControlStates inputs;
     std::string compute;  // the button clicked once the inputs are filled; "" for none
+    friend bool operator==(const SampleData&, const SampleData&) = default;
 };
 
 struct SampleReading {
     SampleData sample;
     std::string refusal;  // why the file is not a sample; "" when it was read
+    friend bool operator==(const SampleReading&, const SampleReading&) = default;
 };
 
 // The largest sample file that is read: samples are a few lines of data.
