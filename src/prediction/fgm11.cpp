@@ -10,6 +10,7 @@
 #include "core/display_round.h"
 #include "core/number_text.h"
 #include "core/parallel_pieces.h"
+#include "prediction/prefix_rows.h"
 
 namespace grey {
 namespace {
@@ -68,7 +69,7 @@ std::optional<ModelRefusal> data_refusal(const Series& x, std::size_t n) {
 }
 
 // a and b from the accumulation X = x⁽ʳ⁾ and its difference x⁽ʳ⁻¹⁾.
-Outcome<Fgm11Parameters> estimate_of(const Series& X, const Series& difference, std::size_t n, double r) {
+Outcome<Fgm11Parameters> estimate_of(const double* X, const double* difference, std::size_t n, double r) {
     const auto rows = [&](auto&& visit) {
         for (std::size_t k = 2; k <= n; ++k) visit(-((X[k] + X[k - 1]) / 2), 1.0, difference[k]);
     };
@@ -88,6 +89,32 @@ void accumulated_curve(const Fgm11Parameters& p, const Series& x, std::size_t N,
     for (std::size_t k = 1; k <= N; ++k) accumulated[k] = gm11_accumulated(p.a, p.b, x[1], static_cast<double>(k));
 }
 
+// The searched orders r = j/100, j = 1..100.
+constexpr int grid_orders = 100;
+double grid_order(int j) { return j / 100.0; }
+
+// The accumulations x⁽ʳ⁾ and x⁽ʳ⁻¹⁾ of the grid's orders (columns 2(j−1) and 2(j−1) + 1) for
+// the series of this thread's last searches: row k follows from x(1..k), so the searches on a
+// series' prefixes share these rows.
+constexpr std::size_t most_held_rows = 100;
+PrefixRows& grid_accumulations() {
+    thread_local PrefixRows rows(2 * grid_orders, most_held_rows);
+    return rows;
+}
+
+// The coefficients of the grid's orders r and r − 1, up to the rows held, made once.
+const Series& grid_coefficients(int j, bool difference) {
+    static const std::vector<Series> table = [] {
+        std::vector<Series> coefficients;
+        for (int i = 1; i <= grid_orders; ++i) {
+            coefficients.push_back(accumulation_coefficients(most_held_rows, grid_order(i)));
+            coefficients.push_back(accumulation_coefficients(most_held_rows, grid_order(i) - 1));
+        }
+        return coefficients;
+    }();
+    return table[static_cast<std::size_t>(2 * (j - 1) + (difference ? 1 : 0))];
+}
+
 // The estimates and fit errors of one series at order after order, with fgm11_estimate's and
 // fgm11_fit's bits and refusals, in buffers kept from one order to the next.
 class OrderFits {
@@ -96,14 +123,42 @@ public:
 
     OrderFits(const Series& x, std::size_t n) : x_(x), n_(n), data_refusal_(data_refusal(x, n)) {}
 
-    Outcome<Fitted> operator()(double r) {
-        if (!order_accepted(r)) return ModelRefusal::bad_parameter;
+    // The fit at the grid's order r = grid_order(j).
+    Outcome<Fitted> operator()(int j) {
+        const double r = grid_order(j);
         if (data_refusal_) return *data_refusal_;
-        accumulation_coefficients(n_, r, coefficients_);
-        convolve(x_, n_, coefficients_, X_);
-        accumulation_coefficients(n_, r - 1, coefficients_);
-        convolve(x_, n_, coefficients_, difference_);
-        const auto p = estimate_of(X_, difference_, n_, r);
+        if (!held_) {
+            held_ = grid_accumulations().hold(x_.data(), n_, [&](std::size_t first, std::size_t last) {
+                for (int i = 1; i <= grid_orders; ++i) {
+                    for (const bool difference : {false, true}) {
+                        const std::size_t column = static_cast<std::size_t>(2 * (i - 1) + (difference ? 1 : 0));
+                        convolve_into(grid_coefficients(i, difference), grid_accumulations().column(column), first, last);
+                    }
+                }
+            });
+        }
+        if (!*held_) {
+            accumulation_coefficients(n_, r, coefficients_);
+            convolve(x_, n_, coefficients_, X_);
+            accumulation_coefficients(n_, r - 1, coefficients_);
+            convolve(x_, n_, coefficients_, difference_);
+            return fitted(estimate_of(X_.data(), difference_.data(), n_, r));
+        }
+        const std::size_t column = static_cast<std::size_t>(2 * (j - 1));
+        return fitted(estimate_of(grid_accumulations().column(column), grid_accumulations().column(column + 1), n_, r));
+    }
+
+private:
+    // Σᵢ₌₁ᵏ c(k−i)·x(i) for k = first..last into out, as convolve_range makes them.
+    void convolve_into(const Series& c, double* out, std::size_t first, std::size_t last) const {
+        for (std::size_t k = first; k <= last; ++k) out[k] = 0;
+        for (std::size_t i = 1; i <= last; ++i) {
+            const double term = x_[i];
+            for (std::size_t k = std::max(i, first); k <= last; ++k) out[k] = out[k] + c[k - i] * term;
+        }
+    }
+
+    Outcome<Fitted> fitted(const Outcome<Fgm11Parameters>& p) {
         if (!p) return p.refusal();
         // fgm11_fit(p, x, n, n)'s error, without building the fit.
         if (p->a == 0) return ModelRefusal::zero_parameter;
@@ -121,10 +176,10 @@ public:
         return Fitted{*p, mean};
     }
 
-private:
     const Series& x_;
     std::size_t n_;
     std::optional<ModelRefusal> data_refusal_;
+    std::optional<bool> held_;  // whether the grid's accumulations are held for x(1..n)
     Series coefficients_, X_, difference_, accumulated_, restored_;
 };
 
@@ -139,7 +194,7 @@ Outcome<Fgm11Parameters> fgm11_estimate(const Series& x, std::size_t n, double r
     if (const auto refusal = data_refusal(x, n)) return *refusal;
     const Series X = fractional_accumulation(x, n, r);
     const Series difference = fractional_accumulation(x, n, r - 1);  // x⁽ʳ⁾(k) − x⁽ʳ⁾(k−1)
-    return estimate_of(X, difference, n, r);
+    return estimate_of(X.data(), difference.data(), n, r);
 }
 
 Outcome<FittedSeries> fgm11_fit(const Fgm11Parameters& p, const Series& x, std::size_t n, std::size_t N) {
@@ -170,8 +225,8 @@ Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const
     std::optional<double> best_error;
     std::optional<ModelRefusal> first_refusal;
     OrderFits fits(x, n);
-    for (int j = 1; j <= 100 && !stop.stopped(); ++j) {
-        const auto fitted = fits(j / 100.0);
+    for (int j = 1; j <= grid_orders && !stop.stopped(); ++j) {
+        const auto fitted = fits(j);
         if (!fitted) {
             if (!first_refusal) first_refusal = fitted.refusal();
             continue;

@@ -10,6 +10,7 @@
 #include "prediction/accumulation.h"
 #include "prediction/exact_coefficient.h"
 #include "prediction/fitted_series.h"
+#include "prediction/prefix_rows.h"
 #include "prediction/qr_least_squares.h"
 
 namespace grey {
@@ -18,6 +19,16 @@ namespace {
 constexpr double grid_step = 0.1;
 constexpr int grid_cells = 100;
 constexpr double refined_width = 1e-7;
+
+double grid_gamma(int j) { return least_searched_gamma + j / 10.0; }  // j / 10.0 keeps the grid on decimals
+
+// z(k)^γ of the grid's γ for the series of this thread's last searches, row k for k = 2..n:
+// z(k) follows from x(1..k), so the searches on a series' prefixes share these rows.
+constexpr std::size_t most_held_rows = 100;
+PrefixRows& grid_powers() {
+    thread_local PrefixRows rows(grid_cells + 1, most_held_rows);
+    return rows;
+}
 
 // ngbm_mean_relative_error of one series at γ after γ, without allocating: the columns −z(k)
 // and Y are made and scaled once, and the fit's error is summed without building the fit.
@@ -28,6 +39,18 @@ public:
         : x_(x), n_(n), columns_(fixed_columns(x, n)), Y_(right_side(x, n)), qr_(columns_, 1, Y_) {
         if (n < ngbm_least_data) data_refusal_ = ModelRefusal::too_few_data;
         else if (!all_positive(x, n)) data_refusal_ = ModelRefusal::non_positive_data;
+        else hold_grid_powers();
+    }
+
+    // error_at(grid_gamma(j)), with the powers held for the grid where the series is short.
+    std::optional<double> error_at_grid(int j) {
+        if (!grid_powers_held_) return error_at(grid_gamma(j));
+        const double gamma = grid_gamma(j);
+        if (gamma == 1 || data_refusal_) return std::nullopt;
+        const double* column = grid_powers().column(static_cast<std::size_t>(j));
+        // Row k − 1 of the equations holds z(k)^γ.
+        if (qr_.solve(std::span<const double>(column + 1, n_), solution_)) return std::nullopt;
+        return solved_error(gamma);
     }
 
     // The mean relative error at γ, or none (a refused γ).
@@ -37,12 +60,25 @@ public:
         Series& powers = columns_[1];
         for (std::size_t k = 2; k <= n_; ++k) powers[k - 1] = std::pow(-columns_[0][k - 1], gamma);
         if (qr_.solve(powers, solution_)) return std::nullopt;
+        return solved_error(gamma);
+    }
+
+private:
+    std::optional<double> solved_error(double gamma) const {
         double a = solution_.theta[1];
         if (may_be_rounding_residue(a, 0, solution_.condition) && least_squares_coefficient_is(columns_, Y_, 1, 0)) a = 0;
         return fit_error({a, solution_.theta[2], gamma});
     }
 
-private:
+    void hold_grid_powers() {
+        grid_powers_held_ = grid_powers().hold(x_.data(), n_, [&](std::size_t first, std::size_t last) {
+            for (int j = 0; j <= grid_cells; ++j) {
+                const double gamma = grid_gamma(j);
+                double* column = grid_powers().column(static_cast<std::size_t>(j));
+                for (std::size_t k = std::max<std::size_t>(first, 2); k <= last; ++k) column[k] = std::pow(-columns_[0][k - 1], gamma);
+            }
+        });
+    }
     // ngbm_fit(p, x, n, n)'s mean relative error, without building the fit.
     std::optional<double> fit_error(const NgbmParameters& p) const {
         if (p.a == 0) return std::nullopt;
@@ -76,6 +112,7 @@ private:
     const Series& x_;
     std::size_t n_;
     std::optional<ModelRefusal> data_refusal_;
+    bool grid_powers_held_ = false;
     std::vector<Series> columns_;  // −z(k), and z(k)^γ of the γ at hand
     Series Y_;
     QrWithVaryingColumn qr_;
@@ -99,8 +136,8 @@ Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n) {
     double best_gamma = 0, best_error = none;
     std::vector<std::pair<double, double>> grid;
     for (int j = 0; j <= grid_cells; ++j) {
-        const double gamma = least_searched_gamma + j / 10.0;  // j / 10.0 keeps the grid on decimals
-        const double error = error_at(gamma);
+        const double gamma = grid_gamma(j);
+        const double error = fits.error_at_grid(j).value_or(none);
         if (error != none) grid.emplace_back(gamma, error);
         if (error < best_error) best_gamma = gamma, best_error = error;
     }

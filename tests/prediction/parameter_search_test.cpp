@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,56 @@ TEST(ParameterSearch, NgbmGammaGridIsThatOfItsEstimateAndFit) {
         expect_same_bits(choice->parameters.a, chosen->a, s.what + ", a");
         expect_same_bits(choice->parameters.b, chosen->b, s.what + ", b");
         expect_same_bits(choice->mean_relative_error, *error, s.what + ", error at the chosen γ");
+    }
+}
+
+// The comparison searches a series and then its prefixes on one thread, and the searches
+// keep what follows from a prefix of the data; each must still be the search of a thread
+// that never searched before, whatever came before it: the same series, its prefixes, or a
+// series that agrees with it up to some point only.
+TEST(ParameterSearch, SearchesAfterOthersOnTheSameThreadAreThoseOfAFreshThread) {
+    const Series whole = searched_series()[0].x;
+    Series changed = whole;
+    changed[20] *= 1.5;
+    Series overflowing = searched_series()[5].x;
+    const auto prefix = [](const Series& x, std::size_t n) { return Series(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n + 1)); };
+    const std::vector<std::pair<std::string, Series>> in_turn = {
+        {"the whole series", whole},
+        {"its first 25", prefix(whole, 25)},
+        {"its first 29", prefix(whole, 29)},
+        {"a series that differs from x(20) on", changed},
+        {"the first 28 of that", prefix(changed, 28)},
+        {"the first 10 of the first", prefix(whole, 10)},
+        {"the first again", whole},
+        {"another series", overflowing},
+        {"the fewest data of the first", prefix(whole, 4)},
+    };
+    const WorkWatch watch;
+    const auto on_a_fresh_thread = [](auto search) {
+        decltype(search()) result = search();
+        std::thread([&] { result = search(); }).join();
+        return result;
+    };
+    for (const auto& [what, x] : in_turn) {
+        const std::size_t n = x.size() - 1;
+        const auto ngbm = ngbm_best_gamma(x, n);
+        const auto fresh_ngbm = on_a_fresh_thread([&] { return ngbm_best_gamma(x, n); });
+        ASSERT_EQ(ngbm.ok(), fresh_ngbm.ok()) << what;
+        if (ngbm) {
+            expect_same_curve(ngbm->grid, fresh_ngbm->grid, "NGBM(1,1), " + what);
+            expect_same_bits(ngbm->parameters.gamma, fresh_ngbm->parameters.gamma, what + ", γ");
+            expect_same_bits(ngbm->parameters.a, fresh_ngbm->parameters.a, what + ", a");
+            expect_same_bits(ngbm->parameters.b, fresh_ngbm->parameters.b, what + ", b");
+        }
+        const auto fgm = fgm11_best_order(x, n, watch);
+        const auto fresh_fgm = on_a_fresh_thread([&] { return fgm11_best_order(x, n, watch); });
+        ASSERT_EQ(fgm.ok(), fresh_fgm.ok()) << what;
+        if (fgm) {
+            expect_same_curve(fgm->grid, fresh_fgm->grid, "FGM(1,1), " + what);
+            expect_same_bits(fgm->parameters.r, fresh_fgm->parameters.r, what + ", r");
+            expect_same_bits(fgm->parameters.a, fresh_fgm->parameters.a, what + ", a");
+            expect_same_bits(fgm->parameters.b, fresh_fgm->parameters.b, what + ", b");
+        }
     }
 }
 
