@@ -168,6 +168,7 @@ QrWithVaryingColumn::QrWithVaryingColumn(const std::vector<Series>& columns, std
     const std::size_t p = columns.size();
     fixed_ = std::make_unique<QrWork>(p, Y.size() - 1);
     work_ = std::make_unique<QrWork>(p, Y.size() - 1);
+    for (std::size_t l = 0; l < most_side_by_side; ++l) lanes_.push_back(std::make_unique<QrWork>(p, Y.size() - 1));
     column_refusals_.resize(p);
     bool loaded = true;
     for (std::size_t j = 0; j < p; ++j) {
@@ -225,6 +226,167 @@ std::optional<ModelRefusal> QrWithVaryingColumn::solve(std::span<const double> c
         if (const auto refusal = work.step(j)) return refusal;
     }
     return work.finish(solution);
+}
+
+namespace {
+
+constexpr std::size_t lanes = QrWithVaryingColumn::most_side_by_side;
+using Pair = double __attribute__((vector_size(16)));
+
+// The lanes' sums are kept in named variables, not in an array, so that they stay in
+// registers: each waits on its own last term only.
+
+// length_of(v[l][from..to)) for each lane l, side by side with the same operations.
+void lengths_of(double* const* v, std::size_t from, std::size_t to, double* length) {
+    static_assert(lanes == 4);
+    const double *v0 = v[0], *v1 = v[1], *v2 = v[2], *v3 = v[3];
+    double largest0 = 0, largest1 = 0, largest2 = 0, largest3 = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        largest0 = std::max(largest0, std::fabs(v0[i]));
+        largest1 = std::max(largest1, std::fabs(v1[i]));
+        largest2 = std::max(largest2, std::fabs(v2[i]));
+        largest3 = std::max(largest3, std::fabs(v3[i]));
+    }
+    // A lane whose largest entry is 0 has length 0; its sum is not used. Two lanes share a
+    // register pair: each of its halves is divided, squared and added as a double alone.
+    Pair largest01 = {largest0, largest1}, largest23 = {largest2, largest3};
+    Pair sum01 = {0, 0}, sum23 = {0, 0};
+    for (std::size_t i = from; i < to; ++i) {
+        const Pair v01 = {v0[i], v1[i]}, v23 = {v2[i], v3[i]};
+        const Pair scaled01 = v01 / largest01, scaled23 = v23 / largest23;
+        sum01 = sum01 + scaled01 * scaled01;
+        sum23 = sum23 + scaled23 * scaled23;
+    }
+    const double sum0 = sum01[0], sum1 = sum01[1], sum2 = sum23[0], sum3 = sum23[1];
+    length[0] = largest0 == 0 ? 0 : largest0 * std::sqrt(sum0);
+    length[1] = largest1 == 0 ? 0 : largest1 * std::sqrt(sum1);
+    length[2] = largest2 == 0 ? 0 : largest2 * std::sqrt(sum2);
+    length[3] = largest3 == 0 ? 0 : largest3 * std::sqrt(sum3);
+}
+
+// Σ a[l][i]·b[l][i] over i = from..to−1 for each lane, each sum in increasing i.
+void dots_of(const double* const* a, const double* const* b, std::size_t from, std::size_t to, double* dot) {
+    const double *a0 = a[0], *a1 = a[1], *a2 = a[2], *a3 = a[3];
+    const double *b0 = b[0], *b1 = b[1], *b2 = b[2], *b3 = b[3];
+    double dot0 = 0, dot1 = 0, dot2 = 0, dot3 = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        dot0 = dot0 + a0[i] * b0[i];
+        dot1 = dot1 + a1[i] * b1[i];
+        dot2 = dot2 + a2[i] * b2[i];
+        dot3 = dot3 + a3[i] * b3[i];
+    }
+    dot[0] = dot0, dot[1] = dot1, dot[2] = dot2, dot[3] = dot3;
+}
+
+// QrWork::reflect of each lane: target[l] = H·target[l] by reflection[l] from row j on.
+void reflect_lanes(std::size_t j, std::size_t m, const double* const* reflection, const double* vv, double* const* target) {
+    double dot[lanes], t[lanes];
+    const double* const* read_target = target;
+    dots_of(reflection, read_target, j, m, dot);
+    for (std::size_t l = 0; l < lanes; ++l) t[l] = 2 * dot[l] / vv[l];
+    for (std::size_t l = 0; l < lanes; ++l) {
+        for (std::size_t i = j; i < m; ++i) target[l][i] = target[l][i] - t[l] * reflection[l][i];
+    }
+}
+
+}  // namespace
+
+// Every lane runs every step on its own buffers; a lane past count repeats the first column,
+// and a refused lane goes on with numbers that are not used.
+void QrWithVaryingColumn::solve_side_by_side(const std::span<const double>* columns, std::size_t count,
+                                             LeastSquaresSolution* solutions, std::optional<ModelRefusal>* refusals) {
+    for (std::size_t l = 0; l < count; ++l) refusals[l].reset();
+    const auto refuse_all = [&](std::optional<ModelRefusal> refusal) {
+        for (std::size_t l = 0; l < count; ++l) {
+            if (!refusals[l]) refusals[l] = refusal;
+        }
+    };
+    if (shape_refusal_) return refuse_all(shape_refusal_);
+    const std::size_t p = fixed_->p, m = fixed_->m, v = varying_;
+    // The refusals in qr_least_squares's order: the columns in turn, Y, then the steps.
+    for (std::size_t j = 0; j < v; ++j) {
+        if (column_refusals_[j]) return refuse_all(column_refusals_[j]);
+    }
+    std::optional<ModelRefusal> refused[lanes];
+    double* target[lanes];
+    const double* reflection[lanes];
+    double vv[lanes], length[lanes];
+
+    // QrWork::load_column of the varying column.
+    for (std::size_t l = 0; l < lanes; ++l) {
+        QrWork& w = *lanes_[l];
+        const std::span<const double> source = columns[l < count ? l : 0];
+        for (std::size_t i = 0; i < m; ++i) {
+            if (!std::isfinite(source[i + 1]) && !refused[l]) refused[l] = ModelRefusal::beyond_range;
+            w.A[v][i] = source[i + 1];
+        }
+        target[l] = w.A[v].data();
+    }
+    lengths_of(target, 0, m, length);
+    bool any_loaded = false;
+    for (std::size_t l = 0; l < lanes; ++l) {
+        QrWork& w = *lanes_[l];
+        w.scale[v] = length[l];
+        if (!refused[l] && (w.scale[v] == 0 || !std::isfinite(w.scale[v]))) refused[l] = ModelRefusal::ill_conditioned;
+        for (double& x : w.A[v]) x = x / w.scale[v];
+        any_loaded = any_loaded || (l < count && !refused[l]);
+    }
+    for (std::size_t l = 0; l < count; ++l) refusals[l] = refused[l];
+    if (!any_loaded) return;
+    for (std::size_t j = v + 1; j < p; ++j) {
+        if (column_refusals_[j]) return refuse_all(column_refusals_[j]);
+    }
+    if (right_side_refusal_) return refuse_all(right_side_refusal_);
+    if (step_refusal_) return refuse_all(step_refusal_);
+
+    for (std::size_t l = 0; l < lanes; ++l) {
+        QrWork& w = *lanes_[l];
+        for (std::size_t k = v + 1; k < p; ++k) {
+            w.A[k] = fixed_->A[k];
+            w.scale[k] = fixed_->scale[k];
+        }
+        for (std::size_t j = 0; j < v; ++j) w.scale[j] = fixed_->scale[j];
+        w.w = fixed_->w;
+        w.y_scale = fixed_->y_scale;
+        w.R = fixed_->R;
+    }
+    for (std::size_t j = 0; j < v; ++j) {
+        for (std::size_t l = 0; l < lanes; ++l) {
+            reflection[l] = reflections_[j].data();
+            vv[l] = reflection_lengths_[j];
+            target[l] = lanes_[l]->A[v].data();
+        }
+        reflect_lanes(j, m, reflection, vv, target);
+        for (std::size_t l = 0; l < lanes; ++l) lanes_[l]->R[v][j] = lanes_[l]->A[v][j];
+    }
+    // QrWork::step of each step from the varying column on.
+    for (std::size_t j = v; j < p; ++j) {
+        for (std::size_t l = 0; l < lanes; ++l) target[l] = lanes_[l]->A[j].data();
+        lengths_of(target, j, m, length);
+        double diagonal[lanes];
+        for (std::size_t l = 0; l < lanes; ++l) {
+            QrWork& w = *lanes_[l];
+            if (length[l] == 0 && !refused[l]) refused[l] = ModelRefusal::ill_conditioned;
+            diagonal[l] = w.A[j][j] >= 0 ? -length[l] : length[l];
+            for (std::size_t i = j; i < m; ++i) w.v[i] = w.A[j][i];
+            w.v[j] = w.v[j] - diagonal[l];
+            vv[l] = 0;
+            reflection[l] = w.v.data();
+        }
+        dots_of(reflection, reflection, j, m, vv);
+        for (std::size_t k = j + 1; k < p; ++k) {
+            for (std::size_t l = 0; l < lanes; ++l) target[l] = lanes_[l]->A[k].data();
+            reflect_lanes(j, m, reflection, vv, target);
+        }
+        for (std::size_t l = 0; l < lanes; ++l) target[l] = lanes_[l]->w.data();
+        reflect_lanes(j, m, reflection, vv, target);
+        for (std::size_t l = 0; l < lanes; ++l) {
+            QrWork& w = *lanes_[l];
+            w.R[j][j] = diagonal[l];
+            for (std::size_t k = j + 1; k < p; ++k) w.R[k][j] = w.A[k][j];
+        }
+    }
+    for (std::size_t l = 0; l < count; ++l) refusals[l] = refused[l] ? refused[l] : lanes_[l]->finish(solutions[l]);
 }
 
 }  // namespace grey

@@ -45,11 +45,19 @@ public:
     // or the refusal.
     std::optional<ModelRefusal> solve(std::span<const double> column, LeastSquaresSolution& solution);
 
+    // solve() of up to most_side_by_side columns at once, into solutions[0..count) and
+    // refusals[0..count) (none where solved): each solution's sums wait on their own terms, and
+    // side by side they overlap in the processor. The bits and refusals of solve().
+    static constexpr std::size_t most_side_by_side = 4;
+    void solve_side_by_side(const std::span<const double>* columns, std::size_t count, LeastSquaresSolution* solutions,
+                            std::optional<ModelRefusal>* refusals);
+
 private:
     std::size_t varying_;
     std::optional<ModelRefusal> shape_refusal_, right_side_refusal_, step_refusal_;
     std::vector<std::optional<ModelRefusal>> column_refusals_;
     std::unique_ptr<QrWork> fixed_, work_;
+    std::vector<std::unique_ptr<QrWork>> lanes_;  // of solve_side_by_side
     std::vector<std::vector<double>> reflections_;  // of the steps before the varying column
     std::vector<double> reflection_lengths_;         // their vᵀv
 };

@@ -96,7 +96,7 @@ Outcome<double> fit_error(const Tpgm11Parameters& p, const double* powers, const
 // fit_error of up to side_by_side_fits parameter sets at once, into errors[0..count): each
 // recursion waits on its own divisions, and side by side they overlap in the processor. The
 // same bits as one at a time; the lanes past count repeat the first.
-constexpr std::size_t side_by_side_fits = 4;
+constexpr std::size_t side_by_side_fits = QrWithVaryingColumn::most_side_by_side;
 void fit_errors(const Tpgm11Parameters* p, const double* const* powers, std::size_t count, const Series& x, std::size_t n,
                 std::optional<Outcome<double>>* errors) {
     constexpr std::size_t L = side_by_side_fits;
@@ -162,15 +162,18 @@ private:
         Tpgm11Parameters solved[side_by_side_fits];
         const double* powers[side_by_side_fits];
         std::size_t solved_index[side_by_side_fits], solved_count = 0;
+        std::span<const double> columns[side_by_side_fits];
+        for (std::size_t i = 0; i < count; ++i) columns[i] = std::span<const double>(tabled_powers(first + static_cast<int>(i)) + 1, n_);
+        qr_.solve_side_by_side(columns, count, solutions_, refusals_);
         for (std::size_t i = 0; i < count; ++i) {
             const int j = first + static_cast<int>(i);
-            const double* row = tabled_powers(j);
-            if (const auto refusal = qr_.solve(std::span<const double>(row + 1, n_), solution_)) {
-                batch_[i].emplace(*refusal);
+            if (refusals_[i]) {
+                batch_[i].emplace(*refusals_[i]);
                 continue;
             }
-            solved[solved_count] = {solution_.theta[1], solution_.theta[2], solution_.theta[3], grid_power(j)};
-            powers[solved_count] = row;
+            const Series& theta = solutions_[i].theta;
+            solved[solved_count] = {theta[1], theta[2], theta[3], grid_power(j)};
+            powers[solved_count] = tabled_powers(j);
             solved_index[solved_count++] = i;
         }
         if (solved_count == 0) return;
@@ -219,6 +222,8 @@ private:
     std::optional<ModelRefusal> data_refusal_;
     QrWithVaryingColumn qr_;
     LeastSquaresSolution solution_;
+    LeastSquaresSolution solutions_[side_by_side_fits];
+    std::optional<ModelRefusal> refusals_[side_by_side_fits];
     Series powers_;  // k^α of a series longer than the table
     int batch_first_ = 0;
     std::vector<std::optional<Outcome<Fitted>>> batch_;

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "prediction/qr_least_squares.h"
 
@@ -162,6 +165,28 @@ void expect_varying_column_solutions_as_whole(const std::vector<Series>& columns
                     << shows << ", column " << varying + 1 << ", θ" << j;
             }
             EXPECT_EQ(std::bit_cast<std::uint64_t>(solution.condition), std::bit_cast<std::uint64_t>(whole->condition)) << shows;
+        }
+        // Side by side with every other column of the set as a lane (refused or not), each
+        // lane as solved alone.
+        for (std::size_t count = 1; count <= QrWithVaryingColumn::most_side_by_side; ++count) {
+            std::vector<std::span<const double>> lanes;
+            for (std::size_t l = 0; l < count; ++l) lanes.emplace_back(columns[(varying + l) % columns.size()]);
+            LeastSquaresSolution solutions[QrWithVaryingColumn::most_side_by_side];
+            std::optional<ModelRefusal> refusals[QrWithVaryingColumn::most_side_by_side];
+            solver.solve_side_by_side(lanes.data(), count, solutions, refusals);
+            for (std::size_t l = 0; l < count; ++l) {
+                const std::string lane = shows + ", column " + std::to_string(varying + 1) + ", lane " + std::to_string(l + 1) +
+                                         " of " + std::to_string(count);
+                const auto alone = solver.solve(lanes[l], solution);
+                ASSERT_EQ(refusals[l], alone) << lane;
+                if (alone) continue;
+                ASSERT_EQ(solutions[l].theta.size(), solution.theta.size()) << lane;
+                for (std::size_t j = 1; j < solution.theta.size(); ++j) {
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(solutions[l].theta[j]), std::bit_cast<std::uint64_t>(solution.theta[j]))
+                        << lane << ", θ" << j;
+                }
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(solutions[l].condition), std::bit_cast<std::uint64_t>(solution.condition)) << lane;
+            }
         }
     }
 }
