@@ -280,6 +280,7 @@ std::string fit_table(const FitSetup& setup, const InputSeries& series, const Se
 ModelSettings parse_settings(const PredictionModel& model, const QCommandLineParser& parser, const QCommandLineOption& set,
                              const QCommandLineOption& search) {
     ModelSettings settings;
+    settings.search_curve = false;  // the output has no search curve
     std::string names;
     for (const ModelParameter& p : model.parameters) names += std::string(names.empty() ? "" : ", ") + p.name;
     const std::string known = names.empty() ? std::string(model.id) + " has no parameters" : std::string(model.id) + " has " + names;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "core/display_round.h"
@@ -78,11 +79,15 @@ FittedSeries evaluate_fitted_series(Accumulated accumulated, const Series& x, st
 // The mean relative error of evaluate_fitted_series(accumulated, x, n, n, false), with its
 // bits, or none where fit_is_finite would refuse that fit; nothing is stored, so that a
 // parameter search scores a candidate without building its fit. accumulated(k) is called
-// once for each k = 1..n, in increasing k.
+// once for each k = 1..n, in increasing k. Once the mean is sure to be above `worse_than`
+// (the sum so far, over n − 1, is, and the terms still to come are not negative) the rest is
+// not made and the result is +infinity.
 template <class Accumulated>
-std::optional<double> fitted_mean_relative_error(Accumulated&& accumulated, const Series& x, std::size_t n) {
+std::optional<double> fitted_mean_relative_error(Accumulated&& accumulated, const Series& x, std::size_t n,
+                                                 double worse_than = std::numeric_limits<double>::infinity()) {
     double before = accumulated(1.0), sum = 0;
     for (std::size_t k = 2; k <= n; ++k) {
+        if (sum / static_cast<double>(n - 1) > worse_than) return std::numeric_limits<double>::infinity();
         const double current = accumulated(static_cast<double>(k));
         const double difference = current - before;
         const double simulated = std::isnan(difference) && std::isinf(current) ? current : difference;

@@ -27,6 +27,7 @@ ModelData first_values(const ModelData& data, std::size_t t) {
 
 ModelSettings settings_for(const PredictionModel& model) {
     ModelSettings settings;
+    settings.search_curve = false;
     if (model.parameter("states")) settings.given.emplace_back("states", compared_states);
     return settings;
 }

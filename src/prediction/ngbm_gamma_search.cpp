@@ -42,32 +42,33 @@ public:
         else hold_grid_powers();
     }
 
-    // error_at(grid_gamma(j)), with the powers held for the grid where the series is short.
-    std::optional<double> error_at_grid(int j) {
-        if (!grid_powers_held_) return error_at(grid_gamma(j));
+    // error_at(grid_gamma(j)), with the powers held for the grid where the series is short;
+    // or +infinity once it is sure to be above worse_than.
+    std::optional<double> error_at_grid(int j, double worse_than) {
+        if (!grid_powers_held_) return error_at(grid_gamma(j), worse_than);
         const double gamma = grid_gamma(j);
         if (gamma == 1 || data_refusal_) return std::nullopt;
         const double* column = grid_powers().column(static_cast<std::size_t>(j));
         // Row k − 1 of the equations holds z(k)^γ.
         if (qr_.solve(std::span<const double>(column + 1, n_), solution_)) return std::nullopt;
-        return solved_error(gamma);
+        return solved_error(gamma, worse_than);
     }
 
     // The mean relative error at γ, or none (a refused γ).
-    std::optional<double> error_at(double gamma) {
+    std::optional<double> error_at(double gamma, double worse_than = std::numeric_limits<double>::infinity()) {
         if (!std::isfinite(gamma) || gamma == 1 || data_refusal_) return std::nullopt;
         // ngbm_estimate's equations x(k) = a·(−z(k)) + b·z(k)^γ.
         Series& powers = columns_[1];
         for (std::size_t k = 2; k <= n_; ++k) powers[k - 1] = std::pow(-columns_[0][k - 1], gamma);
         if (qr_.solve(powers, solution_)) return std::nullopt;
-        return solved_error(gamma);
+        return solved_error(gamma, worse_than);
     }
 
 private:
-    std::optional<double> solved_error(double gamma) const {
+    std::optional<double> solved_error(double gamma, double worse_than) const {
         double a = solution_.theta[1];
         if (may_be_rounding_residue(a, 0, solution_.condition) && least_squares_coefficient_is(columns_, Y_, 1, 0)) a = 0;
-        return fit_error({a, solution_.theta[2], gamma});
+        return fit_error({a, solution_.theta[2], gamma}, worse_than);
     }
 
     void hold_grid_powers() {
@@ -80,7 +81,7 @@ private:
         });
     }
     // ngbm_fit(p, x, n, n)'s mean relative error, without building the fit.
-    std::optional<double> fit_error(const NgbmParameters& p) const {
+    std::optional<double> fit_error(const NgbmParameters& p, double worse_than) const {
         if (p.a == 0) return std::nullopt;
         const double power = 1 - p.gamma;
         const double ratio = p.b / p.a;
@@ -92,7 +93,7 @@ private:
                 if (k == 1) return x_[1];
                 return std::pow(start * std::exp(rate * (k - 1)) + ratio, outer);
             },
-            x_, n_);
+            x_, n_, worse_than);
     }
 
     static std::vector<Series> fixed_columns(const Series& x, std::size_t n) {
@@ -129,7 +130,7 @@ Outcome<double> ngbm_mean_relative_error(const Series& x, std::size_t n, double 
     return fit->mean_relative_error;
 }
 
-Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n) {
+Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n, bool grid_wanted) {
     constexpr double none = std::numeric_limits<double>::infinity();
     GammaFits fits(x, n);
     const auto error_at = [&](double gamma) { return fits.error_at(gamma).value_or(none); };
@@ -137,8 +138,8 @@ Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n) {
     std::vector<std::pair<double, double>> grid;
     for (int j = 0; j <= grid_cells; ++j) {
         const double gamma = grid_gamma(j);
-        const double error = fits.error_at_grid(j).value_or(none);
-        if (error != none) grid.emplace_back(gamma, error);
+        const double error = fits.error_at_grid(j, grid_wanted ? none : best_error).value_or(none);
+        if (grid_wanted && error != none) grid.emplace_back(gamma, error);
         if (error < best_error) best_gamma = gamma, best_error = error;
     }
     if (best_error == none) {

@@ -24,7 +24,9 @@ Outcome<double> ngbm_mean_relative_error(const Series& x, std::size_t n, double 
 // The γ in [-5, 5], γ ≠ 1, of least mean relative error, by grid and refinement: every γ
 // of a grid of step 0.1 (without 1), then a golden-section search over the two grid cells
 // around the best one, rounded to 6 decimals so that the γ shown is the γ used. Refused
-// with the refusal at γ = 0 (GM(1,1)) when no γ gives a fit.
-Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n);
+// with the refusal at γ = 0 (GM(1,1)) when no γ gives a fit. Without `grid_wanted` the grid
+// is not returned, and a grid point whose error is sure to be above the best so far is left
+// unfinished: the same choice.
+Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n, bool grid_wanted = true);
 
 }  // namespace grey

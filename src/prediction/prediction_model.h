@@ -54,6 +54,10 @@ struct ModelData {
 // searched, any other takes its default.
 struct ModelSettings {
     std::vector<std::pair<std::string, double>> given;
+    // False where no one looks at a search's curve (the comparison, the command line): the
+    // estimate need not hold its `search`, and a search may leave unfinished the candidates
+    // that cannot be chosen. The parameters chosen are the same.
+    bool search_curve = true;
     std::optional<double> value_of(std::string_view name) const;
 };
 

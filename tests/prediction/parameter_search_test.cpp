@@ -158,7 +158,18 @@ TEST(ParameterSearch, NgbmGammaGridIsThatOfItsEstimateAndFit) {
         }
         const auto choice = ngbm_best_gamma(s.x, n);
         ASSERT_EQ(choice.ok(), !curve.empty()) << s.what;
-        if (!choice) continue;
+        // Without the grid, the points sure to be worse are left unfinished: the same choice.
+        const auto without_grid = ngbm_best_gamma(s.x, n, false);
+        ASSERT_EQ(without_grid.ok(), choice.ok()) << s.what;
+        if (!choice) {
+            EXPECT_EQ(without_grid.refusal(), choice.refusal()) << s.what;
+            continue;
+        }
+        EXPECT_TRUE(without_grid->grid.empty()) << s.what;
+        expect_same_bits(without_grid->parameters.gamma, choice->parameters.gamma, s.what + ", γ without the grid");
+        expect_same_bits(without_grid->parameters.a, choice->parameters.a, s.what + ", a without the grid");
+        expect_same_bits(without_grid->parameters.b, choice->parameters.b, s.what + ", b without the grid");
+        expect_same_bits(without_grid->mean_relative_error, choice->mean_relative_error, s.what + ", error without the grid");
         expect_same_curve(choice->grid, curve, "NGBM(1,1), " + s.what);
         const double gamma = choice->parameters.gamma;
         const auto chosen = ngbm_estimate(s.x, n, gamma);

@@ -20,12 +20,14 @@ Outcome<ModelEstimate> estimate(const ModelData& data, const ModelSettings& sett
         if (!estimate) return estimate.refusal();
         p = *estimate;
     } else {
-        const auto choice = ngbm_best_gamma(data.x, n);
+        const auto choice = ngbm_best_gamma(data.x, n, settings.search_curve);
         if (!choice) return choice.refusal();
         p = choice->parameters;
-        SearchCurve curve{"gamma", {}, p.gamma};
-        for (const auto& [gamma, error] : choice->grid) curve.points.push_back({gamma, error});
-        shown.search = std::move(curve);
+        if (settings.search_curve) {
+            SearchCurve curve{"gamma", {}, p.gamma};
+            for (const auto& [gamma, error] : choice->grid) curve.points.push_back({gamma, error});
+            shown.search = std::move(curve);
+        }
     }
     shown.parameters = {{"a", p.a}, {"b", p.b}, {"γ", p.gamma}};
     return shown;
