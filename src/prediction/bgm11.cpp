@@ -1,7 +1,9 @@
 #include "prediction/bgm11.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "prediction/fitted_series.h"
@@ -52,17 +54,22 @@ Outcome<FittedSeries> bgm11_fit(const Bgm11Parameters& p, const Series& x, std::
     return fit;
 }
 
-Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, const WorkWatch& stop) {
+Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, const WorkWatch& stop, bool grid_wanted) {
     using Fitted = std::pair<Bgm11Parameters, double>;
-    const auto fits = grid_fits<Fitted>(0, 100, n, stop, [&](int j) -> Outcome<Fitted> {
-        const auto estimate = bgm11_estimate(x, n, j / 100.0);
-        if (!estimate) return estimate.refusal();
-        // bgm11_fit's error and refusals, without building the fit.
-        const double a = estimate->a, b = estimate->b;
-        if (a == 0) return ModelRefusal::zero_parameter;
-        const auto error = fitted_mean_relative_error([&](double k) { return gm11_accumulated(a, b, x[1], k); }, x, n);
-        if (!error) return ModelRefusal::beyond_range;
-        return Fitted{*estimate, *error};
+    constexpr double unfinished = std::numeric_limits<double>::infinity();  // no fit's error
+    const auto fits = grid_fits_by_piece<Fitted>(0, 100, n, stop, [&] {
+        return [&, best = unfinished](int j) mutable -> Outcome<Fitted> {
+            const auto estimate = bgm11_estimate(x, n, j / 100.0);
+            if (!estimate) return estimate.refusal();
+            // bgm11_fit's error and refusals, without building the fit.
+            const double a = estimate->a, b = estimate->b;
+            if (a == 0) return ModelRefusal::zero_parameter;
+            const auto error = fitted_mean_relative_error([&](double k) { return gm11_accumulated(a, b, x[1], k); }, x, n,
+                                                          grid_wanted ? unfinished : best);
+            if (!error) return ModelRefusal::beyond_range;
+            best = std::min(best, *error);
+            return Fitted{*estimate, *error};
+        };
     });
     if (stop.stopped()) return ModelRefusal::stopped;
     Bgm11WeightChoice choice;
@@ -72,7 +79,8 @@ Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, con
         const Outcome<Fitted>& fitted = *fits[static_cast<std::size_t>(j)];
         if (!fitted) continue;
         const double error = fitted->second;
-        choice.grid.emplace_back(j / 100.0, error);
+        if (error == unfinished) continue;
+        if (grid_wanted) choice.grid.emplace_back(j / 100.0, error);
         // Ties go to the α nearest 0.5; of two as near, the smaller came first and stays.
         if (!best_error || error < *best_error || (error == *best_error && std::abs(j - 50) < std::abs(best_j - 50))) {
             best_error = error;

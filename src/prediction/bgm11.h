@@ -35,6 +35,8 @@ struct Bgm11WeightChoice {
     Bgm11Parameters parameters;
     std::vector<std::pair<double, double>> grid;  // (α, mean relative error), in increasing α
 };
-Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, const WorkWatch& stop);
+// Without `grid_wanted` the grid is not returned, and a weight whose error is sure to be above
+// the best so far (of its piece of the grid) is left unfinished: the same choice.
+Outcome<Bgm11WeightChoice> bgm11_best_weight(const Series& x, std::size_t n, const WorkWatch& stop, bool grid_wanted = true);
 
 }  // namespace grey

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -123,8 +124,9 @@ public:
 
     OrderFits(const Series& x, std::size_t n) : x_(x), n_(n), data_refusal_(data_refusal(x, n)) {}
 
-    // The fit at the grid's order r = grid_order(j).
-    Outcome<Fitted> operator()(int j) {
+    // The fit at the grid's order r = grid_order(j); its error +infinity once it is sure to be
+    // above worse_than.
+    Outcome<Fitted> operator()(int j, double worse_than) {
         const double r = grid_order(j);
         if (data_refusal_) return *data_refusal_;
         if (!held_) {
@@ -142,10 +144,10 @@ public:
             convolve(x_, n_, coefficients_, X_);
             accumulation_coefficients(n_, r - 1, coefficients_);
             convolve(x_, n_, coefficients_, difference_);
-            return fitted(estimate_of(X_.data(), difference_.data(), n_, r));
+            return fitted(estimate_of(X_.data(), difference_.data(), n_, r), worse_than);
         }
         const std::size_t column = static_cast<std::size_t>(2 * (j - 1));
-        return fitted(estimate_of(grid_accumulations().column(column), grid_accumulations().column(column + 1), n_, r));
+        return fitted(estimate_of(grid_accumulations().column(column), grid_accumulations().column(column + 1), n_, r), worse_than);
     }
 
 private:
@@ -158,17 +160,29 @@ private:
         }
     }
 
-    Outcome<Fitted> fitted(const Outcome<Fgm11Parameters>& p) {
+    Outcome<Fitted> fitted(const Outcome<Fgm11Parameters>& p, double worse_than) {
         if (!p) return p.refusal();
         // fgm11_fit(p, x, n, n)'s error, without building the fit.
         if (p->a == 0) return ModelRefusal::zero_parameter;
         accumulated_curve(*p, x_, n_, accumulated_);
         accumulation_coefficients(n_, -p->r, coefficients_);
-        convolve(accumulated_, n_, coefficients_, restored_);
+        const bool bounded = worse_than != std::numeric_limits<double>::infinity();
+        if (!bounded) convolve(accumulated_, n_, coefficients_, restored_);
+        else restored_.assign(n_ + 1, 0.0);
+        // Bounded, the restored values are made a block of k at a time (each with its terms
+        // in their order), and the rest is left once the sum so far is sure to exceed the bound.
+        constexpr std::size_t block = 4;
         double sum = 0;
-        for (std::size_t k = 2; k <= n_; ++k) {
-            if (!std::isfinite(restored_[k])) return ModelRefusal::beyond_range;
-            sum = sum + std::fabs(100 * ((restored_[k] - x_[k]) / x_[k]));
+        for (std::size_t first = 2; first <= n_; first += block) {
+            const std::size_t last = std::min(n_, first + block - 1);
+            if (bounded) {
+                if (sum / static_cast<double>(n_ - 1) > worse_than) return Fitted{*p, std::numeric_limits<double>::infinity()};
+                convolve_range(accumulated_, coefficients_, restored_, first, last);
+            }
+            for (std::size_t k = first; k <= last; ++k) {
+                if (!std::isfinite(restored_[k])) return ModelRefusal::beyond_range;
+                sum = sum + std::fabs(100 * ((restored_[k] - x_[k]) / x_[k]));
+            }
         }
         // A residual or relative error that is not finite leaves the mean not finite.
         const double mean = sum / static_cast<double>(n_ - 1);
@@ -220,19 +234,20 @@ Outcome<FittedSeries> fgm11_fit(const Fgm11Parameters& p, const Series& x, std::
     return fit;
 }
 
-Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const WorkWatch& stop) {
+Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const WorkWatch& stop, bool grid_wanted) {
     Fgm11OrderChoice choice;
     std::optional<double> best_error;
     std::optional<ModelRefusal> first_refusal;
     OrderFits fits(x, n);
     for (int j = 1; j <= grid_orders && !stop.stopped(); ++j) {
-        const auto fitted = fits(j);
+        const auto fitted = fits(j, grid_wanted || !best_error ? std::numeric_limits<double>::infinity() : *best_error);
         if (!fitted) {
             if (!first_refusal) first_refusal = fitted.refusal();
             continue;
         }
         const double error = fitted->second;
-        choice.grid.emplace_back(fitted->first.r, error);
+        if (error == std::numeric_limits<double>::infinity()) continue;  // sure to be above the best
+        if (grid_wanted) choice.grid.emplace_back(fitted->first.r, error);
         // Ties go to the larger r: a later grid point of equal error replaces the best.
         if (!best_error || error <= *best_error) {
             best_error = error;

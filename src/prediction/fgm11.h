@@ -44,7 +44,9 @@ struct Fgm11OrderChoice {
     Fgm11Parameters parameters;
     std::vector<std::pair<double, double>> grid;  // (r, mean relative error), in increasing r
 };
-Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const WorkWatch& stop);
+// Without `grid_wanted` the grid is not returned, and an order whose error is sure to be above
+// the best so far is left unfinished: the same choice.
+Outcome<Fgm11OrderChoice> fgm11_best_order(const Series& x, std::size_t n, const WorkWatch& stop, bool grid_wanted = true);
 
 // "x⁽ʳ⁾(k+1)=c·exp(−a·k)+b/a" with its constants.
 std::string fgm11_response_text(const Fgm11Parameters& p, double x_first);

@@ -122,6 +122,16 @@ TEST(ParameterSearch, Bgm11WeightCurveIsThatOfItsEstimateAndFit) {
         const auto choice = bgm11_best_weight(s.x, n, watch);
         ASSERT_EQ(choice.ok(), !curve.empty()) << s.what;
         if (choice) expect_same_curve(choice->grid, curve, "BGM(1,1), " + s.what);
+        const auto without_grid = bgm11_best_weight(s.x, n, watch, false);
+        ASSERT_EQ(without_grid.ok(), choice.ok()) << s.what;
+        if (!choice) {
+            EXPECT_EQ(without_grid.refusal(), choice.refusal()) << s.what;
+            continue;
+        }
+        EXPECT_TRUE(without_grid->grid.empty()) << s.what;
+        expect_same_bits(without_grid->parameters.alpha, choice->parameters.alpha, s.what + ", α without the grid");
+        expect_same_bits(without_grid->parameters.a, choice->parameters.a, s.what + ", a without the grid");
+        expect_same_bits(without_grid->parameters.b, choice->parameters.b, s.what + ", b without the grid");
     }
 }
 
@@ -133,13 +143,20 @@ TEST(ParameterSearch, Fgm11OrderCurveIsThatOfItsEstimateAndFit) {
             1, 100, 100, [&](double r) { return fgm11_estimate(s.x, n, r); },
             [&](const Fgm11Parameters& p) { return fgm11_fit(p, s.x, n, n); });
         const auto choice = fgm11_best_order(s.x, n, watch);
+        const auto without_grid = fgm11_best_order(s.x, n, watch, false);
+        ASSERT_EQ(without_grid.ok(), choice.ok()) << s.what;
         if (curve.empty()) {
             ASSERT_FALSE(choice) << s.what;
             EXPECT_EQ(choice.refusal(), refusal.value_or(ModelRefusal::beyond_range)) << s.what;
+            EXPECT_EQ(without_grid.refusal(), choice.refusal()) << s.what;
             continue;
         }
         ASSERT_TRUE(choice) << s.what;
         expect_same_curve(choice->grid, curve, "FGM(1,1), " + s.what);
+        EXPECT_TRUE(without_grid->grid.empty()) << s.what;
+        expect_same_bits(without_grid->parameters.r, choice->parameters.r, s.what + ", r without the grid");
+        expect_same_bits(without_grid->parameters.a, choice->parameters.a, s.what + ", a without the grid");
+        expect_same_bits(without_grid->parameters.b, choice->parameters.b, s.what + ", b without the grid");
         const auto chosen = fgm11_estimate(s.x, n, choice->parameters.r);
         ASSERT_TRUE(chosen);
         expect_same_bits(choice->parameters.a, chosen->a, s.what + ", a");

@@ -17,12 +17,14 @@ Outcome<ModelEstimate> estimate(const ModelData& data, const ModelSettings& sett
         if (!estimate) return estimate.refusal();
         p = *estimate;
     } else {
-        const auto choice = bgm11_best_weight(data.x, data.n(), stop);
+        const auto choice = bgm11_best_weight(data.x, data.n(), stop, settings.search_curve);
         if (!choice) return choice.refusal();
         p = choice->parameters;
-        SearchCurve curve{"alpha", {}, p.alpha};
-        for (const auto& [alpha, error] : choice->grid) curve.points.push_back({alpha, error});
-        shown.search = std::move(curve);
+        if (settings.search_curve) {
+            SearchCurve curve{"alpha", {}, p.alpha};
+            for (const auto& [alpha, error] : choice->grid) curve.points.push_back({alpha, error});
+            shown.search = std::move(curve);
+        }
     }
     shown.parameters = {{"a", p.a}, {"b", p.b}, {"α", p.alpha}};
     return shown;

@@ -14,12 +14,14 @@ Outcome<ModelEstimate> estimate(const ModelData& data, const ModelSettings& sett
         if (!estimate) return estimate.refusal();
         p = *estimate;
     } else {
-        const auto choice = fgm11_best_order(data.x, data.n(), stop);
+        const auto choice = fgm11_best_order(data.x, data.n(), stop, settings.search_curve);
         if (!choice) return choice.refusal();
         p = choice->parameters;
-        SearchCurve curve{"r", {}, p.r};
-        for (const auto& [r, error] : choice->grid) curve.points.push_back({r, error});
-        shown.search = std::move(curve);
+        if (settings.search_curve) {
+            SearchCurve curve{"r", {}, p.r};
+            for (const auto& [r, error] : choice->grid) curve.points.push_back({r, error});
+            shown.search = std::move(curve);
+        }
     }
     shown.parameters = {{"a", p.a}, {"b", p.b}, {"r", p.r}};
     return shown;
