@@ -42,16 +42,27 @@ public:
         else hold_grid_powers();
     }
 
-    // error_at(grid_gamma(j)), with the powers held for the grid where the series is short;
-    // or +infinity once it is sure to be above worse_than.
+    // The grid's points first..first + count − 1 (count ≤ grid_side_by_side) for
+    // error_at_grid: where the powers are held, their least squares solved side by side.
+    static constexpr int grid_side_by_side = static_cast<int>(QrWithVaryingColumn::most_side_by_side);
+    void solve_grid(int first, int count) {
+        grid_first_ = first;
+        if (!grid_powers_held_) return;
+        std::span<const double> columns[grid_side_by_side];
+        // Row k − 1 of the equations holds z(k)^γ.
+        for (int i = 0; i < count; ++i) columns[i] = std::span<const double>(grid_powers().column(static_cast<std::size_t>(first + i)) + 1, n_);
+        qr_.solve_side_by_side(columns, static_cast<std::size_t>(count), grid_solutions_, grid_refusals_);
+    }
+
+    // error_at(grid_gamma(j)) of a point solve_grid made, or +infinity once it is sure to be
+    // above worse_than.
     std::optional<double> error_at_grid(int j, double worse_than) {
         if (!grid_powers_held_) return error_at(grid_gamma(j), worse_than);
         const double gamma = grid_gamma(j);
         if (gamma == 1 || data_refusal_) return std::nullopt;
-        const double* column = grid_powers().column(static_cast<std::size_t>(j));
-        // Row k − 1 of the equations holds z(k)^γ.
-        if (qr_.solve(std::span<const double>(column + 1, n_), solution_)) return std::nullopt;
-        return solved_error(gamma, worse_than);
+        const std::size_t i = static_cast<std::size_t>(j - grid_first_);
+        if (grid_refusals_[i]) return std::nullopt;
+        return solved_error(gamma, worse_than, grid_solutions_[i]);
     }
 
     // The mean relative error at γ, or none (a refused γ).
@@ -61,14 +72,14 @@ public:
         Series& powers = columns_[1];
         for (std::size_t k = 2; k <= n_; ++k) powers[k - 1] = std::pow(-columns_[0][k - 1], gamma);
         if (qr_.solve(powers, solution_)) return std::nullopt;
-        return solved_error(gamma, worse_than);
+        return solved_error(gamma, worse_than, solution_);
     }
 
 private:
-    std::optional<double> solved_error(double gamma, double worse_than) const {
-        double a = solution_.theta[1];
-        if (may_be_rounding_residue(a, 0, solution_.condition) && least_squares_coefficient_is(columns_, Y_, 1, 0)) a = 0;
-        return fit_error({a, solution_.theta[2], gamma}, worse_than);
+    std::optional<double> solved_error(double gamma, double worse_than, const LeastSquaresSolution& solution) const {
+        double a = solution.theta[1];
+        if (may_be_rounding_residue(a, 0, solution.condition) && least_squares_coefficient_is(columns_, Y_, 1, 0)) a = 0;
+        return fit_error({a, solution.theta[2], gamma}, worse_than);
     }
 
     void hold_grid_powers() {
@@ -118,6 +129,9 @@ private:
     Series Y_;
     QrWithVaryingColumn qr_;
     LeastSquaresSolution solution_;
+    int grid_first_ = 0;
+    LeastSquaresSolution grid_solutions_[grid_side_by_side];
+    std::optional<ModelRefusal> grid_refusals_[grid_side_by_side];
 };
 
 }  // namespace
@@ -137,6 +151,7 @@ Outcome<GammaChoice> ngbm_best_gamma(const Series& x, std::size_t n, bool grid_w
     double best_gamma = 0, best_error = none;
     std::vector<std::pair<double, double>> grid;
     for (int j = 0; j <= grid_cells; ++j) {
+        if (j % GammaFits::grid_side_by_side == 0) fits.solve_grid(j, std::min(GammaFits::grid_side_by_side, grid_cells + 1 - j));
         const double gamma = grid_gamma(j);
         const double error = fits.error_at_grid(j, grid_wanted ? none : best_error).value_or(none);
         if (grid_wanted && error != none) grid.emplace_back(gamma, error);
