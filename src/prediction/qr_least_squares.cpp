@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace grey {
 namespace {
@@ -264,6 +265,19 @@ void lengths_of(double* const* v, std::size_t from, std::size_t to, double* leng
     length[3] = largest3 == 0 ? 0 : largest3 * std::sqrt(sum3);
 }
 
+// x(i) = x(i) / divisor for each entry, two entries to a register pair.
+void divide_each(std::vector<double>& x, double divisor) {
+    const Pair divisors = {divisor, divisor};
+    std::size_t i = 0;
+    for (; i + 1 < x.size(); i += 2) {
+        Pair pair;
+        std::memcpy(&pair, &x[i], sizeof pair);
+        pair = pair / divisors;
+        std::memcpy(&x[i], &pair, sizeof pair);
+    }
+    for (; i < x.size(); ++i) x[i] = x[i] / divisor;
+}
+
 // Σ a[l][i]·b[l][i] over i = from..to−1 for each lane, each sum in increasing i.
 void dots_of(const double* const* a, const double* const* b, std::size_t from, std::size_t to, double* dot) {
     const double *a0 = a[0], *a1 = a[1], *a2 = a[2], *a3 = a[3];
@@ -328,7 +342,7 @@ void QrWithVaryingColumn::solve_side_by_side(const std::span<const double>* colu
         QrWork& w = *lanes_[l];
         w.scale[v] = length[l];
         if (!refused[l] && (w.scale[v] == 0 || !std::isfinite(w.scale[v]))) refused[l] = ModelRefusal::ill_conditioned;
-        for (double& x : w.A[v]) x = x / w.scale[v];
+        divide_each(w.A[v], w.scale[v]);
         any_loaded = any_loaded || (l < count && !refused[l]);
     }
     for (std::size_t l = 0; l < count; ++l) refusals[l] = refused[l];
