@@ -86,8 +86,10 @@ template <class Accumulated>
 std::optional<double> fitted_mean_relative_error(Accumulated&& accumulated, const Series& x, std::size_t n,
                                                  double worse_than = std::numeric_limits<double>::infinity()) {
     double before = accumulated(1.0), sum = 0;
+    // A sum below `near` cannot be over the bound yet; the division decides past it.
+    const double near = worse_than * static_cast<double>(n - 1) * (1 - 1e-9);
     for (std::size_t k = 2; k <= n; ++k) {
-        if (sum / static_cast<double>(n - 1) > worse_than) return std::numeric_limits<double>::infinity();
+        if (sum > near && sum / static_cast<double>(n - 1) > worse_than) return std::numeric_limits<double>::infinity();
         const double current = accumulated(static_cast<double>(k));
         const double difference = current - before;
         const double simulated = std::isnan(difference) && std::isinf(current) ? current : difference;
