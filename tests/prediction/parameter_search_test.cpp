@@ -225,7 +225,9 @@ TEST(ParameterSearch, SearchesAfterOthersOnTheSameThreadAreThoseOfAFreshThread) 
         std::thread([&] { result = search(); }).join();
         return result;
     };
-    for (const auto& [what, x] : in_turn) {
+    for (const auto& step : in_turn) {
+        const std::string& what = step.first;
+        const Series& x = step.second;
         const std::size_t n = x.size() - 1;
         const auto ngbm = ngbm_best_gamma(x, n);
         const auto fresh_ngbm = on_a_fresh_thread([&] { return ngbm_best_gamma(x, n); });
