@@ -126,7 +126,7 @@ DataBoxes MCompareWindow::data_boxes() { return {DataBoxes::Fill::series, {Serie
 void MCompareWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text(text::caption)));
     SeriesBox = new MultiLineBox(form, "Series");
-    SeriesBox->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::series);
+    SeriesBox->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::one_series);
     Factors = new MultiLineBox(form, "Factors");
     Factors->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     Holdout = new TextBox(form, "Holdout");
