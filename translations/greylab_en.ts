@@ -740,6 +740,10 @@
         <translation> (default)</translation>
     </message>
     <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
         <source>平移比较：各模型对x(k)+%1建模，下面的拟合值、预测值和误差都已还原为原始数据。</source>
         <translation>Shifted comparison: the models were fitted to x(k)+%1; the fitted values, forecasts and errors below are of the data as typed.</translation>
     </message>

@@ -34,6 +34,7 @@ constexpr const char* note_separator = QT_TRANSLATE_NOOP("ModelComparison", "；
 
 constexpr const char* values_used = QT_TRANSLATE_NOOP("ModelComparison", "留出h=%1%2，滚动k=%3%4，预测H=%5%6");
 constexpr const char* by_default = QT_TRANSLATE_NOOP("ModelComparison", "（默认）");
+constexpr const char* own_parameters = QT_TRANSLATE_NOOP("ModelComparison", "（%1）");
 constexpr const char* shifted = QT_TRANSLATE_NOOP(
     "ModelComparison", "平移比较：各模型对x(k)+%1建模，下面的拟合值、预测值和误差都已还原为原始数据。");
 
@@ -103,7 +104,7 @@ std::string own_parameters(const ComparedModel& row) {
         }
     }
     if (own.empty()) return "";
-    return "（" + parameters_text(own) + "）";
+    return t(text::own_parameters, {parameters_text(own)});
 }
 
 std::string refusal_note(const ModelComparison& comparison, const ComparedModel& row) {

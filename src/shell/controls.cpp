@@ -251,12 +251,27 @@ void MultiLineBox::style_long_lines(int position) {
     }
 }
 
+namespace {
+
+// Cells over several rows and several columns: a table, not one series.
+bool is_block_of_columns(std::string_view text) {
+    const std::vector<std::vector<std::string>> cells = spreadsheet_cells(text);
+    std::size_t widest = 0;
+    for (const auto& row : cells) widest = std::max(widest, row.size());
+    return cells.size() > 1 && widest > 1;
+}
+
+}  // namespace
+
 std::string MultiLineBox::inserted_text(const QByteArray& pasted) const {
     std::string text = editor_text_of(std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size())));
     if (spreadsheet_paste_ == SpreadsheetPaste::as_is || !is_spreadsheet_paste(text)) return text;
     switch (spreadsheet_paste_) {
     case SpreadsheetPaste::matrix: return editor_text_of(matrix_paste_text(text));
     case SpreadsheetPaste::named_matrix: return editor_text_of(named_matrix_paste_text(text));
+    case SpreadsheetPaste::one_series:
+        if (is_block_of_columns(text)) return text;
+        break;
     case SpreadsheetPaste::series:
     case SpreadsheetPaste::as_is: break;
     }

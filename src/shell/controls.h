@@ -74,7 +74,10 @@ public:
     // line with commas (a matrix box), or a value per line (a series box); a paste without
     // tabs goes in unchanged.
     // named_matrix: a matrix whose header row and label column stay names (named_matrix_paste_text).
-    enum class SpreadsheetPaste { as_is, matrix, series, named_matrix };
+    // one_series: a box of one series; a single row or column of cells becomes a value per
+    // line, a block of several rows and columns goes in as it is, so that the box's reader
+    // refuses it instead of taking its columns as one series.
+    enum class SpreadsheetPaste { as_is, matrix, series, named_matrix, one_series };
     void set_spreadsheet_paste(SpreadsheetPaste kind);
 
     // The box's context menu in the interface language: undo, redo, cut, copy, paste,

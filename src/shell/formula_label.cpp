@@ -84,6 +84,12 @@ QSize FormulaLabel::minimumSizeHint() const {
     return {widest + margins.left() + margins.right() + 2 * margin(), fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
 }
 
+void FormulaLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    const int needed = heightForWidth(width());
+    if (minimumHeight() != needed) setMinimumHeight(needed);
+}
+
 void FormulaLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());

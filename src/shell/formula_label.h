@@ -22,6 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Keeps the height of the lines at this width as the least height: a window's least size
+    // does not ask for heights for widths, and would else squeeze its controls over each other.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // The pieces of a formula between the places where a line may break, in order.

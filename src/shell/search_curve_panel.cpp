@@ -74,8 +74,11 @@ void SearchCurvePanel::set_curve(const std::vector<ChartPoint>& points, double c
     auto* y_axis = new QValueAxis;
     y_axis->setTitleText(QStringLiteral("%"));  // the legend names the quantity in full
     const double y_margin = y_high > y_low ? (y_high - y_low) / 20 : std::max(1e-9, std::fabs(y_high) / 20);
-    y_axis->setRange(y_low - y_margin, y_high + y_margin);
+    // A mean relative error is never below 0: the axis starts there, not at a negative margin.
+    const double y_from = y_low >= 0 ? std::max(0.0, y_low - y_margin) : y_low - y_margin;
+    y_axis->setRange(y_from, y_high + y_margin);
     y_axis->setTickCount(4);
+    y_axis->applyNiceNumbers();
     y_axis->setLabelFormat("%.4g");
     y_axis->setLabelsFont(small_font_);
     y_axis->setTitleFont(small_font_);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "shell/formula_label.h"
 
 namespace grey {
@@ -21,6 +25,24 @@ TEST(FormulaPieces, BreakBetweenTermsOnly) {
         {"X1(k)=-0.98+0.86*X2(k)，Xi为", {"X1(k)=", "-0.98", "+0.86*X2(k)，", "Xi", "为"}},
     };
     for (const auto& c : cases) EXPECT_EQ(formula_pieces(QString::fromUtf8(c.text)), c.pieces) << c.text;
+}
+
+// A window narrower than the formula's one line: the window's least height holds every line
+// the formula breaks into, so the control under it is not drawn over it.
+TEST(FormulaLabel, AWindowMakesRoomForEveryLine) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new FormulaLabel(QStringLiteral("X(k)=0.983956*X(k-1)+0.008792*k^2.59+3.270288+0.5*k+0.25*k^2"), &window);
+    auto* below = new QPushButton(QStringLiteral("Reset"), &window);
+    layout->addWidget(label);
+    layout->addWidget(below);
+    const int narrow = label->minimumSizeHint().width() + 20;
+    window.resize(narrow, 1);
+    window.show();
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_GT(label->lines_for_width(label->contentsRect().width()).size(), 1);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(below->geometry().top(), label->geometry().bottom());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -125,7 +126,7 @@ DataBoxes MCompareWindow::data_boxes() { return {DataBoxes::Fill::series, {Serie
 void MCompareWindow::create_controls(QWidget* form) {
     form->setWindowTitle(qt(text(text::caption)));
     SeriesBox = new MultiLineBox(form, "Series");
-    SeriesBox->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::series);
+    SeriesBox->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::one_series);
     Factors = new MultiLineBox(form, "Factors");
     Factors->set_spreadsheet_paste(MultiLineBox::SpreadsheetPaste::matrix);
     Holdout = new TextBox(form, "Holdout");
@@ -218,8 +219,14 @@ void MCompareWindow::create_controls(QWidget* form) {
 
     on_click(Run, [this] { run(); });
     on_click(Shift, [this] { shift(); });
-    ModelTable->on_selected([this](int row) {
-        if (shown_ && row >= 0 && static_cast<std::size_t>(row) < shown_->rows.size()) show_model(static_cast<std::size_t>(row), true);
+    ChosenModel = new QLineEdit(form);
+    ChosenModel->setObjectName("ChosenModel");
+    ChosenModel->hide();
+    const auto choose_model = journaled("ChooseModel", [this] { show_chosen_model(); });
+    ModelTable->on_selected([this, choose_model](int row) {
+        if (!shown_ || row < 0 || static_cast<std::size_t>(row) >= shown_->rows.size()) return;
+        ChosenModel->setText(qt(shown_->rows[static_cast<std::size_t>(row)].model->id));
+        choose_model();
     });
     connect(ChartModels, &QListWidget::itemChanged, form, [this](QListWidgetItem* item) {
         const int row = ChartModels->row(item);
@@ -383,6 +390,14 @@ void MCompareWindow::show_comparison(ModelComparison comparison) {
     }
     Shift->setChecked(shown.shift != 0);
     show_model(0, false);
+}
+
+void MCompareWindow::show_chosen_model() {
+    if (!shown_) return;
+    const std::string id = utf8(ChosenModel->text());
+    for (std::size_t index = 0; index < shown_->rows.size(); ++index) {
+        if (shown_->rows[index].model && id == shown_->rows[index].model->id) return show_model(index, true);
+    }
 }
 
 void MCompareWindow::show_model(std::size_t index, bool chosen) {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -46,6 +47,8 @@ private:
     void show_comparison(ModelComparison comparison);
     // The model of `row` (of shown_->rows) in the label, the forecasts and the chart.
     void show_model(std::size_t row, bool chosen);
+    // The model named in ChosenModel, as chosen in the table (also when a project plays it again).
+    void show_chosen_model();
     void show_chart();
     void clear_results();
 
@@ -67,6 +70,8 @@ private:
     ComparisonTable* ModelTable = nullptr;  // its list box is the control Table
     ListBox* Forecasts = nullptr;
     QListWidget* ChartModels = nullptr;  // which models the chart shows
+    // Hidden: the id of the model chosen in the table, an input so that the journal keeps the choice.
+    QLineEdit* ChosenModel = nullptr;
     ChartPanel* Chart = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "core/utf8.h"
 #include "shell/box_text_loader.h"
 #include "shell/result_cells.h"
+#include "shell/sideways_label.h"
 #include "shell/work_progress.h"
 
 namespace grey {
@@ -158,7 +159,7 @@ void MEvaluateWindow::create_controls(QWidget* form) {
     WeightsHeading = make_label(WeightsFrame, "WeightsHeading", "");
     Weights = result_box("Weights");
     auto* weights_layout = new QVBoxLayout(WeightsFrame);
-    weights_layout->addWidget(WeightsHeading);
+    weights_layout->addWidget(scroll_sideways(WeightsHeading));
     weights_layout->addWidget(Weights);
     NormalisedFrame = make_frame(form, "NormalisedFrame", text_of(text::normalised_frame));
     Normalised = result_box("Normalised");
@@ -170,7 +171,7 @@ void MEvaluateWindow::create_controls(QWidget* form) {
     TableHeading = make_label(TableFrame, "TableHeading", "");
     Table = new ListBox(TableFrame, "Table");
     auto* table_layout = new QVBoxLayout(TableFrame);
-    table_layout->addWidget(TableHeading);
+    table_layout->addWidget(scroll_sideways(TableHeading));
     table_layout->addWidget(Table);
 
     ChartFrame = make_frame(form, "ChartFrame", text_of(text::chart_frame));
