@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <cstdint>
 #include <new>
 #include <system_error>
@@ -422,6 +423,16 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool extended_selection)
     setItemDelegate(new ListRowDelegate(this, [this] {
         return model_->rows().size() == 0 ? QString() : qt(model_->rows().row(model_->widest_row()));
     }));
+}
+
+void ListBox::set_tab_stops(QList<qreal> stops) {
+    static_cast<ListRowDelegate*>(itemDelegate())->set_tab_stops(std::move(stops));
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+int ListBox::text_indent() const {
+    return viewport()->geometry().left() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
 }
 
 QString window_text(std::string_view source) {

@@ -152,6 +152,11 @@ public:
     void set_rows(RowList rows) { model_->set_rows(std::move(rows)); }
     std::size_t row_count() const { return model_->rows().size(); }
     std::string row(std::size_t index) const { return std::string(model_->rows().row(index)); }
+    const RowList& rows() const { return model_->rows(); }
+    // Stops for the rows' tabs, pixels from the text's left edge (none: the style's own).
+    void set_tab_stops(QList<qreal> stops);
+    // How far right of the box's left edge the rows' text begins.
+    int text_indent() const;
 
 private:
     RowListModel* model_;

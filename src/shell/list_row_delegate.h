@@ -15,12 +15,16 @@ public:
     // widest_row: the text of the row that needs the most room.
     ListRowDelegate(QObject* parent, std::function<QString()> widest_row);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Stops for the rows' tabs (pixels from the text's left edge); none keeps the style's own.
+    void set_tab_stops(QList<qreal> stops) { stops_ = std::move(stops); }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     std::function<QString()> widest_row_;
+    QList<qreal> stops_;
 };
 
 // The text without the carriage returns, line feeds and line separators at its end.

@@ -14,7 +14,11 @@
 #include "core/utf8.h"
 #include "shell/box_text_loader.h"
 #include "shell/result_cells.h"
+#include <QScrollBar>
+
+#include "shell/column_stops.h"
 #include "shell/sideways_label.h"
+#include "shell/tab_stop_label.h"
 #include "shell/work_progress.h"
 
 namespace grey {
@@ -168,10 +172,17 @@ void MEvaluateWindow::create_controls(QWidget* form) {
     Coefficients = result_box("Coefficients");
     (new QVBoxLayout(CoefficientsFrame))->addWidget(Coefficients);
     TableFrame = make_frame(form, "TableFrame", text_of(text::table_frame));
-    TableHeading = make_label(TableFrame, "TableHeading", "");
+    // The heading is drawn with the table's own tab stops so that it stands over its columns.
+    TableHeading = new TabStopLabel(TableFrame);
+    TableHeading->setObjectName("TableHeading");
+    TableHeading->setTextFormat(Qt::PlainText);
+    TableHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Table = new ListBox(TableFrame, "Table");
     auto* table_layout = new QVBoxLayout(TableFrame);
-    table_layout->addWidget(scroll_sideways(TableHeading));
+    QScrollArea* heading_scroller = scroll_sideways(TableHeading);
+    table_layout->addWidget(heading_scroller);
+    // The heading follows the rows when they scroll sideways.
+    QObject::connect(Table->horizontalScrollBar(), &QScrollBar::valueChanged, heading_scroller->horizontalScrollBar(), &QScrollBar::setValue);
     table_layout->addWidget(Table);
 
     ChartFrame = make_frame(form, "ChartFrame", text_of(text::chart_frame));
@@ -351,6 +362,9 @@ void MEvaluateWindow::show_results(ShownEvaluation shown, const std::string& wei
     Weights->set_box_text(weights);
     set_caption(TableHeading, table_heading());
     Table->set_rows(std::move(rows));
+    const QList<qreal> stops = column_stops(TableHeading->font(), TableHeading->text(), Table->font(), Table->rows());
+    Table->set_tab_stops(stops);
+    TableHeading->set_tab_stops(stops, Table->text_indent());
     draw_score_chart();
     draw_weights_chart();
     set_focus(Table);

@@ -11,6 +11,7 @@
 #include "relation/evaluation_settings.h"
 #include "relation/evaluation_texts.h"
 #include "shell/chart_panel.h"
+#include "shell/tab_stop_label.h"
 #include "shell/controls.h"
 #include "shell/data_exchange.h"
 #include "shell/window_instance.h"
@@ -57,7 +58,8 @@ private:
     TextBox *Kinds = nullptr, *TypedWeights = nullptr, *Rho = nullptr;
     QRadioButton *Equal = nullptr, *Entropy = nullptr, *Critic = nullptr, *Typed = nullptr;
     QRadioButton *ChartDegree = nullptr, *ChartGreyTopsis = nullptr, *ChartTopsis = nullptr;
-    QLabel *KindsLabel = nullptr, *RhoLabel = nullptr, *WeightsHeading = nullptr, *TableHeading = nullptr;
+    QLabel *KindsLabel = nullptr, *RhoLabel = nullptr, *WeightsHeading = nullptr;
+    TabStopLabel* TableHeading = nullptr;
     QPushButton* Run = nullptr;
     ListBox* Table = nullptr;
     ChartPanel *Chart = nullptr, *WeightsChart = nullptr;
